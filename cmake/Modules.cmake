@@ -1,0 +1,27 @@
+# Each folder of src/ may use only the folders that its target links. To make the compiler hold that line, a
+# target's include path is not src/ but a folder that holds a link to its own sources and nothing else.
+function(plovik_publish_headers target folder)
+    set(root "${PROJECT_BINARY_DIR}/include/${target}")
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY "${root}/${parent}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/src/${folder}" "${root}/${folder}" SYMBOLIC)
+    target_include_directories(${target} PUBLIC "${root}")
+endfunction()
+
+# One folder of the game's library: plovik_module(name folder [EXCEPT subfolder] [USES targets...]).
+function(plovik_module name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXCEPT" "USES")
+    plovik_sources(sources "${folder}")
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${ARG_EXCEPT}/")
+    endif()
+    if(NOT sources)
+        add_library(plovik_${name} INTERFACE)
+        target_link_libraries(plovik_${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    add_library(plovik_${name} OBJECT ${sources})
+    plovik_publish_headers(plovik_${name} "${folder}")
+    target_link_libraries(plovik_${name} PUBLIC ${ARG_USES})
+    target_sources(plovik PRIVATE $<TARGET_OBJECTS:plovik_${name}>)
+endfunction()

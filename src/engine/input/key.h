@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class Key { Back = 6 };
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+// A line for developers; dropped unless someone listens.
+[[gnu::format(printf, 1, 2)]] void trace(const char* pattern, ...);
+// A line for the player, on standard error.
+[[gnu::format(printf, 1, 2)]] void warn(const char* pattern, ...);
+
+// Sends the lines of trace() to `sink`; an empty one makes the log quiet again.
+void setTraceSink(std::function<void(std::string_view line)> sink);
+// The sink behind --verbose.
+void printToStandardError(std::string_view line);
+
+}  // namespace engine
