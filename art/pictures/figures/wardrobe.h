@@ -1,0 +1,38 @@
+// Clothes, cut on the skeleton so that they follow every pose.
+#pragma once
+
+#include "figures/skeleton.h"
+
+namespace art {
+
+class Wardrobe {
+public:
+    Wardrobe(const Pen& pen, const Figure& figure, const Skeleton& skeleton);
+
+    void drawBehind() const;
+    void drawOnBody() const;
+    void drawSleeve(const Bones& arm) const;
+    void drawTrousers() const;
+    void drawCollar() const;
+    // In the head's own coordinates.
+    void drawHeadband() const;
+
+private:
+    Curve jacket(double hem) const;
+    void drawOpenCoat(double hem) const;
+    void drawKimono() const;
+    void drawMawashi() const;
+    void drawApron() const;
+    void drawSuit() const;
+    void drawSash(double height, double width, Color color) const;
+    void drawBlossom(Point at) const;
+    void stripe(const std::vector<Point>& through, double width, Color color) const;
+
+    const Pen& pen_;
+    const Figure& figure_;
+    const Skeleton& skeleton_;
+    Color cloth_;
+    Color trim_;
+};
+
+}  // namespace art
