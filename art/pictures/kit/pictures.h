@@ -39,6 +39,9 @@ struct Family {
     Family(std::string name, void (*addRows)(Pictures&));
 };
 
+// Draws another picture of the list, `scale` times its layout size, with its centre at `centre`.
+void drawPicture(cairo_t* cr, const std::string& name, Point centre, double scale = 1, double degrees = 0);
+
 // The number with leading zeros, for names: padded(7, 2) is "07".
 std::string padded(int number, int digits = 1);
 
