@@ -101,13 +101,16 @@ Letters trace(std::string_view text, Rect box, const TextStyle& style) {
     pango_layout_set_line_spacing(layout.get(), kLineSpacing);
     if (style.wrap) wrapInto(layout, box, style.size);
     Letters letters;
-    Bitmap({1, 1}).draw([&](cairo_t* cr) {
-        pango_cairo_layout_path(cr, layout.get());
-        letters.outline.reset(cairo_copy_path(cr));
-        Rect& ink = letters.ink;
-        cairo_path_extents(cr, &ink.x, &ink.y, &ink.w, &ink.h);
-        ink.w -= ink.x, ink.h -= ink.y;
-    });
+    // Cairo leaves out glyphs that lie far off a surface, so this one has no edges.
+    cairo_surface_t* boundless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(boundless);
+    pango_cairo_layout_path(cr, layout.get());
+    letters.outline.reset(cairo_copy_path(cr));
+    Rect& ink = letters.ink;
+    cairo_path_extents(cr, &ink.x, &ink.y, &ink.w, &ink.h);
+    ink.w -= ink.x, ink.h -= ink.y;
+    cairo_destroy(cr);
+    cairo_surface_destroy(boundless);
     if (letters.ink.w <= 0) throw std::runtime_error("\"" + std::string(text) + "\" has no outline");
     return letters;
 }
