@@ -20,6 +20,13 @@ void trace(const char* pattern, ...) {
     traceSink(line);
 }
 
+void traceTagged(const char* tag, const char* pattern, ...) {
+    std::va_list arguments;
+    va_start(arguments, pattern);
+    trace("%s: %s", tag, formatList(pattern, arguments).c_str());
+    va_end(arguments);
+}
+
 void warn(const char* pattern, ...) {
     std::va_list arguments;
     va_start(arguments, pattern);

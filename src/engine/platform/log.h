@@ -7,6 +7,8 @@ namespace engine {
 
 // A line for developers; dropped unless someone listens.
 [[gnu::format(printf, 1, 2)]] void trace(const char* pattern, ...);
+// The same, marked with the part of the program that it comes from.
+[[gnu::format(printf, 2, 3)]] void traceTagged(const char* tag, const char* pattern, ...);
 // A line for the player, on standard error.
 [[gnu::format(printf, 1, 2)]] void warn(const char* pattern, ...);
 

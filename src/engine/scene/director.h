@@ -10,6 +10,7 @@
 #include "engine/core/service.h"
 #include "engine/core/signal.h"
 #include "engine/input/input_router.h"
+#include "engine/platform/gl_view.h"
 #include "engine/scene/fade_scene.h"
 #include "engine/scene/scene.h"
 
@@ -24,6 +25,9 @@ public:
 
     // Fixed for the life of the process.
     Size windowSize() const { return windowSize_; }
+    // What the game is shown in; empty until the host or the application provides it.
+    const std::optional<GlView>& view() const { return view_; }
+    void setView(GlView view) { view_ = std::move(view); }
 
     // ---- Scenes. Each change takes effect between steps.
 
@@ -83,6 +87,7 @@ private:
     void takeCaptures();
 
     Size windowSize_;
+    std::optional<GlView> view_;
     float frameInterval_ = 1.0f / 60;
     bool isStopped_ = false;
     bool hasEnded_ = false;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <jni.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+// The process's Java virtual machine; null when there is none, and then every lookup fails.
+void setJavaVm(JavaVM* vm);
+JavaVM* javaVm();
+
+// A static method that has been looked up. It is good for one call on the thread that found it.
+struct StaticMethodInfo {
+    JNIEnv* env = nullptr;
+    jclass owner = nullptr;  // a local reference
+    jmethodID id = nullptr;
+};
+
+// The steps of a lookup. One that fails logs under `logTag`, and leaves no exception or reference behind.
+struct JavaLookup {
+    const char* logTag = "engine";
+
+    // The calling thread's environment, attaching the thread if need be; or null.
+    JNIEnv* environment() const;
+    // A local reference, or null.
+    jclass findClass(JNIEnv* env, const char* classPath) const;
+    // Takes over the reference to `owner`, which may be null.
+    std::optional<StaticMethodInfo> findMethod(JNIEnv* env, jclass owner, const char* name,
+                                               const char* signature) const;
+};
+
+std::optional<StaticMethodInfo> findStaticMethod(const char* classPath, const char* name, const char* signature);
+
+// A Java int, or UTF-8 text for a Java string.
+using JavaArgument = std::variant<int, const char*>;
+using JavaArguments = std::initializer_list<JavaArgument>;
+
+// Calls a method that returns an int or nothing (read as 0), then releases its strings and its class.
+// Empty if the method threw.
+std::optional<int> callAndRelease(const StaticMethodInfo& method, std::string_view signature,
+                                  JavaArguments arguments = {});
+
+// Looks a static method up and calls it. Empty if it is missing or threw.
+std::optional<int> callStaticMethod(const char* classPath, const char* name, const char* signature,
+                                    JavaArguments arguments = {});
+
+}  // namespace engine
