@@ -19,7 +19,10 @@ encode() {
 
 render_score() {
     # abc2midi only warns of a bar of the wrong length, and that would put the melody out of step with the band.
-    if abc2midi "$source" -NGUI -o "$work/melody.mid" 2>&1 | grep -iE 'warning|error' >&2; then exit 1; fi
+    if ! abc2midi "$source" -NGUI -o "$work/melody.mid" &>"$work/log" || grep -qiE 'warning|error' "$work/log"; then
+        cat "$work/log" >&2
+        exit 1
+    fi
     midi2abc -f "$work/melody.mid" -midigram |
         "$studio" "$kind" "$source" "$(dirname "$0")/grooves.txt" >"$work/music"
     encode "$(basename "$source" .abc)" <"$work/music"
@@ -36,7 +39,10 @@ layer() {
 
 # tone AT DB SECONDS WAVE HERTZ [EFFECT...]: a steady wave. HERTZ may sweep, as in 200/800.
 tone() {
-    sox -r 44100 -c 2 -n "${raw[@]}" "$work/take" synth "$3" "$4" "$5" vol 0.2
+    local from=${5%/*} to=${5#*/} pitch=("$5")
+    # SoX can sweep only a sine wave downwards, so a falling sweep is a rising one played backwards.
+    if ((from > to)); then pitch=("$to/$from" reverse); fi
+    sox -r 44100 -c 2 -n "${raw[@]}" "$work/take" synth "$3" "$4" "${pitch[@]}" vol 0.2
     layer "$1" "$2" "${@:6}" fade t 0.001 -0 0.004
 }
 

@@ -15,7 +15,7 @@ save nc96621_LVL6 -12 reverb 45
 croak() {
     tone "$1" 0 "$2" sawtooth "$3" bandpass "$4" 4q overdrive 18 fade q 0.02 -0 0.12
     tone "$1" -5 "$2" sawtooth "$3" bandpass $(($4 * 5 / 2)) 6q fade q 0.02 -0 0.12
-    tone "$1" -8 "$2" sine 95/60 tremolo 24 80 fade q 0.02 -0 0.12
+    tone "$1" -14 "$2" sine 95/60 tremolo 24 80 fade q 0.02 -0 0.12
 }
 
 croak 0 0.28 42/62 420

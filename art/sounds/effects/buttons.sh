@@ -7,9 +7,9 @@ ping 0.035 -3 0.12 sine 1760
 burst 0 -12 0.015 2000-7000
 save butotn6 -21
 
-# A ball enters the start pocket. It is heard all day, so it is a round drop with no edge to it.
+# A ball enters the start pocket. It is heard all day, at a tenth of this volume: a round drop with no edge to it.
 ping 0 0 0.08 sine 880/1320 fade h 0.003
-save button26 -22
+save button26 -15
 
 # Roulette tick
 notes 0 0 woodblock 0 0.1 C5

@@ -1,15 +1,15 @@
 # shellcheck shell=bash
 # The reels, and the sounds that promise and confirm a hit.
 
-notes 0 0 taiko 0 1 G2
-ping 0 -7 0.5 sine 110/58
-burst 0 -14 0.04 500-3500
+notes 0 0 taiko 0 1 G3 highpass 70
+ping 0 -5 0.45 triangle 170/110
+burst 0 -9 0.04 500-3500
 save drum-japanese1 -13 reverb 35
 
 # Reel stop
-notes 0 0 taiko 0 0.4 F3
-ping 0 -7 0.22 sine 190/95
-burst 0 -9 0.03 900-5000
+notes 0 0 taiko 0 0.4 E4 highpass 100
+ping 0 -3 0.25 triangle 280/170
+burst 0 -6 0.03 900-5000
 save drum-japanese2 -14 reverb 20
 
 # whoop AT SECONDS FROM TO: one cry of a siren. A detuned twin makes it shimmer and a fifth makes it bite.
@@ -69,7 +69,7 @@ save NEO_KYUIN05 -10 "${siren_hall[@]}"
 # The deep impact of a hit
 boom 0 0 1.8
 notes 0 -2 orchestrahit 0 0.5 C3+C4+G4
-notes 0 -3 taiko 0 1 C3
+notes 0 -3 taiko 0 1 C4
 notes 0 -8 kit 0 2 crash
 save se_title_impact_10 -11 overdrive 16 reverb 60
 

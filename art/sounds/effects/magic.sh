@@ -17,7 +17,7 @@ charge() {
 
 charge 0.6 sine 160/1100 18
 notes 0.6 0 crystal 0 0.4 C#6+G#6
-save qigong1 -14 reverb 50
+save qigong1 -14 reverb 50 fade t 0 1.8 1
 
 charge 0.45 sawtooth 70/700 40
 whoosh 0.45 2 0.02 0.7 4000/400

@@ -2,7 +2,7 @@
 # Stage effects: weather, shrine, swordplay and static.
 
 # Electric crackle. The fades overlap when the loop is folded.
-tone 0 0 2.1 sawtooth 100 highpass 500 overdrive 25 tremolo 13 70 fade t 0.1 -0 0.1
+tone 0.004 0 2.1 sawtooth 100 highpass 500 overdrive 25 tremolo 13 70 fade t 0.1 -0 0.1
 tone 0 0 2.1 whitenoise 0 sinc 2000-9000 tremolo 37 100 tremolo 8.5 80 fade q 0.1 -0 0.1
 save_loop electricity1 -19 2
 
@@ -44,7 +44,7 @@ save nc129678 -18 reverb 50
 
 # Stage sting
 notes 0 0 shamisen 0.12 0.4 "E3+B3 F3+C4 . E3+B3+E4"
-notes 0.36 -1 taiko 0 0.8 A2
+notes 0.36 -1 taiko 0 0.8 A3
 notes 0.36 -4 shakuhachi 0 0.8 E5
 save costume-drama1 -14 reverb 45
 

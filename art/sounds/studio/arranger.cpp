@@ -15,7 +15,7 @@ constexpr int kPowerFloor = 40;
 constexpr int kArpeggioFloor = 50;
 constexpr int kChordFloor = 53;
 constexpr int kCounterFloor = 55;
-constexpr int kPulseKey = 48;
+constexpr int kPulseKey = 59;
 
 constexpr double kLegato = 0.94;  // The share of its written length that a note sounds.
 constexpr double kSoftEntry = 0.76;

@@ -58,7 +58,7 @@ Audio song(const Arguments& arguments) {
 
 // jingle SCORE GROOVES <MIDIGRAM
 Audio jingle(const Arguments& arguments) {
-    constexpr double kLongestRing = 1.2;
+    constexpr double kLongestRing = 0.9;
     const Score score = loadScore(arguments.at(0));
     Audio audio = perform(score, loadGrooves(arguments.at(1)));
     audio.resize(framesIn(score.secondsAtBar(score.bars.size()) + kLongestRing));
