@@ -3,6 +3,10 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeOptions options)
-    : files_(options.assetFolder, options.dataFolder), renderer_(options.windowSize), director_(options.windowSize) {}
+    : files_(options.assetFolder, options.dataFolder),
+      store_(options.dataFolder),
+      audio_(std::move(options.audioBackend)),
+      renderer_(options.windowSize),
+      director_(options.windowSize) {}
 
 }  // namespace engine

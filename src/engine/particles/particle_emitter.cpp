@@ -1,0 +1,68 @@
+#include "engine/particles/particle_emitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+// Emitters made alike still differ, and do so in the same way in every run.
+std::uint32_t nextEmitterSeed() {
+    static ParticleRandom seeds(0);
+    return seeds.next();
+}
+
+}  // namespace
+
+ParticleEmitter::ParticleEmitter(ParticleDefinition definition)
+    : definition_(std::move(definition)),
+      texture_(definition_.texture.empty() ? nullptr : textures().get(definition_.texture)),
+      random_(nextEmitterSeed()),
+      secondsLeft_(definition_.duration < 0 ? std::numeric_limits<float>::infinity() : definition_.duration) {
+    setUpdating(true);
+}
+
+void ParticleEmitter::update(float seconds) {
+    age(seconds);
+    if (secondsLeft_ > 0) emit(std::min(seconds, secondsLeft_));
+    secondsLeft_ -= seconds;
+    if (secondsLeft_ <= 0 && ages_.empty()) remove();
+}
+
+// The survivors keep their order, or overlapping pictures would flicker.
+void ParticleEmitter::age(float seconds) {
+    std::size_t alive = 0;
+    for (std::size_t i = 0; i < ages_.size(); ++i) {
+        const float older = ages_[i] + seconds;
+        const float life = lives_[i];
+        ages_[alive] = older;
+        lives_[alive] = life;
+        seeds_[alive] = seeds_[i];
+        alive += older < life;
+    }
+    ages_.resize(alive);
+    lives_.resize(alive);
+    seeds_.resize(alive);
+}
+
+void ParticleEmitter::emit(float seconds) {
+    float due = 0;
+    birthsDue_ = std::modf(birthsDue_ + std::max(definition_.rate, 0.0f) * seconds, &due);
+    const int births = static_cast<int>(std::min(due, static_cast<float>(definition_.capacity - particleCount())));
+    for (int i = births; i > 0; --i) {
+        // Births are spread over the step, or fast particles would leave in visible shells.
+        const float head = seconds * (static_cast<float>(i) - 0.5f) / static_cast<float>(births);
+        const float life = random_.around(definition_.life, definition_.lifeVariance);
+        if (life <= head) continue;
+        ages_.push_back(head);
+        lives_.push_back(life);
+        seeds_.push_back(random_.next());
+    }
+}
+
+void ParticleEmitter::paint(Painter&, const Transform&) {}
+
+}  // namespace engine
