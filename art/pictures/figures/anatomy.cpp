@@ -75,22 +75,22 @@ void monkeyHead(const Pen& pen, const Coat& coat, double wind) {
                                      {10 + sway, -22.5},
                                      {10 + sway, -22.5},
                                      {9, -14}});
-    pen.paint({oval({0, 0}, 22.5, 19), quiff}, coat.fur, {.markings = [&] {
-                  pen.wash(closedCurve({{4, -7.5},
-                                        {4, -7.5},
-                                        {12, -12},
-                                        {20, -5},
-                                        {19.5, 4},
-                                        {19.5, 4},
-                                        {20, 11},
-                                        {4, 19},
-                                        {-13, 12},
-                                        {-12.5, 5},
-                                        {-12.5, 5},
-                                        {-14.5, -4},
-                                        {-6, -12}}),
-                           kSkin);
-              }});
+    pen.paint({oval({0, 0}, 22.5, 19), quiff}, coat.fur, {.sheen = true, .markings = [&] {
+                                                              pen.wash(closedCurve({{4, -7.5},
+                                                                                    {4, -7.5},
+                                                                                    {12, -12},
+                                                                                    {20, -5},
+                                                                                    {19.5, 4},
+                                                                                    {19.5, 4},
+                                                                                    {20, 11},
+                                                                                    {4, 19},
+                                                                                    {-13, 12},
+                                                                                    {-12.5, 5},
+                                                                                    {-12.5, 5},
+                                                                                    {-14.5, -4},
+                                                                                    {-6, -12}}),
+                                                                       kSkin);
+                                                          }});
     nose(pen, {4.5, 5.5}, 1.7, rgb(0xb5573c));
 }
 
@@ -98,14 +98,15 @@ void frogHead(const Pen& pen, const Coat& coat, double) {
     const Curve skull =
         closedCurve({{-26, 5}, {-20, -8}, {1, -13.5}, {22, -8}, {28, 4}, {20, 15.5}, {1, 19}, {-18, 16}});
     pen.paint(
-        {skull, oval({-10.5, -12.5}, 10.5, 11), oval({16, -12.5}, 9.5, 10.6)}, coat.fur, {.markings = [&] {
-            pen.wash(closedCurve({{-28, 10}, {-14, 6}, {4, 7.4}, {20, 5}, {30, 7}, {20, 22}, {-18, 22}}), coat.pale);
-            const Color spot = coat.fur.mix(rgb(0x14543c), 0.4);
-            pen.wash(oval({-22, -1}, 2.4, 1.9, -40), spot);
-            pen.wash(oval({2.5, -10}, 1.9, 1.4), spot);
-            pen.wash(oval({-18, -3.4}, 1.1, 1), spot);
-        }});
-    for (const Curve& white : {oval({-10, -12}, 7.4, 8), oval({16, -12}, 6.7, 7.7)}) pen.wash(white, rgb(0xfdf6c9));
+        {skull, oval({-10.5, -12.5}, 10.5, 11), oval({16, -12.5}, 9.5, 10.6)}, coat.fur,
+        {.sheen = true, .markings = [&] {
+             pen.wash(closedCurve({{-28, 10}, {-14, 6}, {4, 7.4}, {20, 5}, {30, 7}, {20, 22}, {-18, 22}}), coat.pale);
+             const Color spot = coat.fur.mix(rgb(0x14543c), 0.4);
+             pen.wash(oval({-22, -1}, 2.4, 1.9, -40), spot);
+             pen.wash(oval({2.5, -10}, 1.9, 1.4), spot);
+             pen.wash(oval({-18, -3.4}, 1.1, 1), spot);
+         }});
+
     for (const double x : {2.0, 7.5}) pen.wash(oval({x, -0.5}, 0.75, 0.95), kFigureInk);
 }
 
@@ -113,12 +114,13 @@ void catHead(const Pen& pen, const Coat& coat, double) {
     pen.paint(pair({{5, -16}, {13, -24}, {20.5, -28}, {20.5, -28}, {23, -18}, {20, -5}}), coat.fur);
     washPair(pen, {{10, -15}, {19, -23.5}, {19, -23.5}, {19.5, -9}}, kPink);
     pen.paint(
-        {tuftedSkull(27)}, coat.fur, {.markings = [&] {
-            pen.wash(closedCurve({{4, 1}, {4, 1}, {11, 6.5}, {19, 12}, {4, 22}, {-13, 13}, {-4, 6.5}}), coat.pale);
-            for (const double x : {-3.0, 3.0, 9.0})
-                pen.line({{x * 1.1, -19}, {x, -14}, {x * 0.8 + 0.8, x == 3 ? -7.0 : -10.0}}, 2.2, kTabby, {1, 0.1});
-            pen.line({{-24, -3}, {-19, -2}, {-15, 0}}, 2, kTabby, {1, 0.1});
-        }});
+        {tuftedSkull(27)}, coat.fur,
+        {.sheen = true, .markings = [&] {
+             pen.wash(closedCurve({{4, 1}, {4, 1}, {11, 6.5}, {19, 12}, {4, 22}, {-13, 13}, {-4, 6.5}}), coat.pale);
+             for (const double x : {-3.0, 3.0, 9.0})
+                 pen.line({{x * 1.1, -19}, {x, -14}, {x * 0.8 + 0.8, x == 3 ? -7.0 : -10.0}}, 2.2, kTabby, {1, 0.1});
+             pen.line({{-24, -3}, {-19, -2}, {-15, 0}}, 2, kTabby, {1, 0.1});
+         }});
     nose(pen, {4.5, 6}, 2.1, rgb(0xe8607a));
     whiskers(pen);
 }
@@ -127,13 +129,13 @@ void owlHead(const Pen& pen, const Coat& coat, double) {
     Shape head =
         pair({{6, -16}, {17, -20}, {25, -27}, {25, -27}, {24, -19}, {24, -19}, {28, -19}, {28, -19}, {21, -6}});
     head.push_back(closedCurve({{-25, 4}, {-20, -12}, {0, -18}, {20, -12}, {25.5, 4}, {18, 17}, {0, 20}, {-18, 17}}));
-    pen.paint(head, coat.fur, {.markings = [&] {
-                  const Color ring = coat.fur.mix(coat.pale, 0.45);
-                  for (const double x : {-7.0, 13.5}) pen.wash(oval({x, 1.5}, 13, 14), ring);
-                  for (const double x : {-6.5, 13.0}) pen.wash(oval({x, 1.5}, 10.8, 11.8), coat.pale);
-                  for (const double x : {-2.0, 3.0, 8.0})
-                      pen.line({{x - 1.6, -15}, {x, -13}, {x + 1.6, -15}}, 0.8, ring);
-              }});
+    pen.paint(head, coat.fur, {.sheen = true, .markings = [&] {
+                                   const Color ring = coat.fur.mix(coat.pale, 0.45);
+                                   for (const double x : {-7.0, 13.5}) pen.wash(oval({x, 1.5}, 13, 14), ring);
+                                   for (const double x : {-6.5, 13.0}) pen.wash(oval({x, 1.5}, 10.8, 11.8), coat.pale);
+                                   for (const double x : {-2.0, 3.0, 8.0})
+                                       pen.line({{x - 1.6, -15}, {x, -13}, {x + 1.6, -15}}, 0.8, ring);
+                               }});
 }
 
 void foxHead(const Pen& pen, const Coat& coat, double) {
@@ -142,12 +144,13 @@ void foxHead(const Pen& pen, const Coat& coat, double) {
                   for (const double x : {-21.0, 21.0}) pen.wash(oval({x, -37}, 11, 8), kUmber);
               }});
     pen.paint(
-        {tuftedSkull(30)}, coat.fur, {.markings = [&] {
-            pen.wash(
-                closedCurve({{-32, 3}, {-17, 2}, {-5, 6.5}, {5, 4.5}, {13, 6}, {22, 2}, {33, 3}, {20, 22}, {-20, 22}}),
-                coat.pale);
-            for (const double x : {-4.0, 12.0}) pen.wash(oval({x, -9.5}, 2.6, 1.6), coat.pale);
-        }});
+        {tuftedSkull(30)}, coat.fur,
+        {.sheen = true, .markings = [&] {
+             pen.wash(
+                 closedCurve({{-32, 3}, {-17, 2}, {-5, 6.5}, {5, 4.5}, {13, 6}, {22, 2}, {33, 3}, {20, 22}, {-20, 22}}),
+                 coat.pale);
+             for (const double x : {-4.0, 12.0}) pen.wash(oval({x, -9.5}, 2.6, 1.6), coat.pale);
+         }});
     nose(pen, {5.5, 6}, 2.7, kFigureInk);
 }
 
@@ -156,9 +159,9 @@ void mouseHead(const Pen& pen, const Coat& coat, double wind) {
     roundEar(pen, {-19 - 2 * wind, -15}, 14, coat.fur, kPink);
     pen.paint(
         {closedCurve({{-21.5, 6}, {-16, -10}, {0, -16.5}, {16, -10}, {23.5, 6}, {16, 15.5}, {2, 18.5}, {-14, 16}})},
-        coat.fur, {.markings = [&] {
-            pen.wash(oval({5, 14}, 14, 10), coat.pale);
-        }});
+        coat.fur, {.sheen = true, .markings = [&] {
+                       pen.wash(oval({5, 14}, 14, 10), coat.pale);
+                   }});
     nose(pen, {5, 5.8}, 2.6, rgb(0xe8607a));
     whiskers(pen);
 }
@@ -195,11 +198,12 @@ void pandaHead(const Pen& pen, const Coat& coat, double) {
 void tanukiHead(const Pen& pen, const Coat& coat, double) {
     pen.paint(pair({{7, -16}, {13, -24}, {20, -25}, {23, -18}, {20, -7}}), kUmber);
     washPair(pen, {{12, -15}, {17.5, -21}, {19.5, -12}}, coat.pale);
-    pen.paint({tuftedSkull(28)}, coat.fur, {.markings = [&] {
-                  washPair(pen, {{6, -4}, {13, -10}, {24, -3}, {30, 12}, {8, 8}}, coat.pale, kFaceMiddle);
-                  washPair(pen, {{7.5, 0}, {13.5, -7}, {22, -1}, {26, 12}, {13, 10}}, kUmber, kFaceMiddle);
-                  pen.wash(oval({4.3, 12.5}, 10.5, 9), coat.pale);
-              }});
+    pen.paint({tuftedSkull(28)}, coat.fur,
+              {.sheen = true, .markings = [&] {
+                   washPair(pen, {{6, -4}, {13, -10}, {24, -3}, {30, 12}, {8, 8}}, coat.pale, kFaceMiddle);
+                   washPair(pen, {{7.5, 0}, {13.5, -7}, {22, -1}, {26, 12}, {13, 10}}, kUmber, kFaceMiddle);
+                   pen.wash(oval({4.3, 12.5}, 10.5, 9), coat.pale);
+               }});
     nose(pen, {4.5, 6}, 2.9, kFigureInk);
     const Curve leaf = closedCurve({{3, -17}, {3, -17}, {1, -24}, {-8, -28}, {-8, -28}, {-6, -19.5}});
     pen.paint({leaf}, rgb(0x7fb84a), {.shade = 1.2});
@@ -282,13 +286,14 @@ const Anatomy& anatomyOf(Species species) {
          .limbGirth = 0.88},
         {.coat = {rgb(0x6cbf4b), rgb(0xf4f6c6)},
          .head = frogHead,
-         .face = {.nearEye = {-9, -12},
+         .face = {.nearEye = {-9.6, -12},
                   .farEye = {16.4, -12},
-                  .eyeSize = 4.8,
+                  .eyeSize = 5.1,
                   .iris = rgb(0xc98a1c),
                   .mouth = {4, 5.5},
                   .mouthWidth = 16,
                   .muzzle = Muzzle::Wide,
+                  .eyeball = 7.6,
                   .brow = -15},
          .paws = Paws::Padded,
          .girth = 0.98,

@@ -18,6 +18,7 @@ struct FaceLayout {
     double mouthWidth = 5.5;  // from its middle to a corner
     Muzzle muzzle = Muzzle::Cleft;
     bool darkMask = false;  // the eyes lie on dark fur, and need pale lines
+    double eyeball = 0;     // the radius of a pale ball behind each open eye
     double brow = -11.5;    // the height of a headband
 };
 
@@ -45,6 +46,7 @@ struct Anatomy {
 
 const Anatomy& anatomyOf(Species species);
 
+void drawEyes(const Pen& pen, const FaceLayout& face, Mood mood);
 void drawFace(const Pen& pen, const FaceLayout& face, Mood mood);
 // A drop of sweat or a tear, point upward.
 void drawDrop(const Pen& pen, Point at, double size, double degrees);

@@ -35,6 +35,7 @@ constexpr std::array<Expression, kMoodCount> kExpressions{{
     {Eye::Shut, Eye::Shut, Mouth::Smile},
 }};
 
+constexpr Color kEyeball = rgb(0xfdf6c9);
 constexpr Color kThroat = rgb(0x8e2433);
 constexpr Color kTongue = rgb(0xf5808c);
 constexpr Color kBlush = rgb(0xff6a7a, 0.42);
@@ -48,6 +49,8 @@ public:
         : pen_(pen), face_(face), centre_(centre), outward_(outward) {}
 
     void draw(Eye eye) const {
+        const bool closed = eye == Eye::Arched || eye == Eye::Shut || eye == Eye::Squeezed;
+        if (face_.eyeball > 0 && !closed) eyeball();
         switch (eye) {
             case Eye::Open: return ball();
             case Eye::Arched: return stroke({{-1.05, 0.45}, {0, -0.55}, {1.1, 0.5}});
@@ -81,6 +84,11 @@ private:
         pen_.line(at(points), weight, face_.darkMask ? kWhite : kFigureInk, kBlunt);
     }
 
+    void eyeball() const {
+        const Point centre = centre_ - Point{face_.eyeball * 0.07, 0};
+        pen_.wash(oval(centre, face_.eyeball * 0.93, face_.eyeball), kEyeball);
+    }
+
     void ball() const {
         if (face_.darkMask) disc({-0.04, 0}, 1.22, 1.45, kWhite);
         disc({0, 0}, 0.95, 1.22, kFigureInk);
@@ -104,7 +112,7 @@ private:
 
     void spiral() const {
         std::vector<Point> coil;
-        for (int quarter = 0; quarter < 9; ++quarter) coil.push_back(turned({0.12 + 0.14 * quarter, 0}, 90 * quarter));
+        for (int eighth = 0; eighth < 18; ++eighth) coil.push_back(turned({0.12 + 0.065 * eighth, 0}, 45 * eighth));
         stroke(coil, 0.8);
     }
 
@@ -211,6 +219,12 @@ void drawDrop(const Pen& pen, Point at, double size, double degrees) {
     pen.wash(warped(oval({0.3, 0}, 0.2, 0.38), place), kWhite);
 }
 
+void drawEyes(const Pen& pen, const FaceLayout& face, Mood mood) {
+    const Expression& expression = kExpressions[static_cast<size_t>(mood)];
+    EyePainter(pen, face, face.nearEye, -1).draw(expression.nearEye);
+    EyePainter(pen, face, face.farEye, 0.94).draw(expression.farEye);
+}
+
 void drawFace(const Pen& pen, const FaceLayout& face, Mood mood) {
     const Expression& expression = kExpressions[static_cast<size_t>(mood)];
     const bool wide = face.muzzle == Muzzle::Wide;
@@ -219,8 +233,7 @@ void drawFace(const Pen& pen, const FaceLayout& face, Mood mood) {
     const Color blush = wide || face.darkMask ? kSolidBlush : kBlush;
     pen.wash(oval({face.nearEye.x - (wide ? 8 : 5.5), cheek}, 3.8, 2.3), blush);
     pen.wash(oval({face.farEye.x + (wide ? 6 : 3.8), cheek - 0.4}, 2.8, 2.1), blush);
-    EyePainter(pen, face, face.nearEye, -1).draw(expression.nearEye);
-    EyePainter(pen, face, face.farEye, 0.94).draw(expression.farEye);
+    drawEyes(pen, face, mood);
     // Features are inked more finely than the outline.
     constexpr double kFine = 0.75;
     pen.placed(face.mouth, 0, 1, [&] { drawMouth(pen.thinned(kFine), face, expression.mouth); });

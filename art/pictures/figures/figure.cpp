@@ -44,13 +44,14 @@ public:
         wardrobe_.drawOnBody();
         if (!pose.nearArm.inFront) drawArm(skeleton_.nearArm);
         wardrobe_.drawCollar();
-        pen_.placed(skeleton_.head, pose.head, kHeadScale, [&] {
+        pen_.placed(skeleton_.head, pose.head, skeleton_.headScale, [&] {
             // The frog's eyes stand on top of its head, so its band passes behind them.
             const bool eyesOnTop = anatomy_.face.muzzle == Muzzle::Wide;
             if (eyesOnTop) wardrobe_.drawHeadband();
-            anatomy_.head(pen_, coat_, pose.wind);
+            const Pen pen = pen_.thinned(1 / std::sqrt(figure_.headSize));
+            anatomy_.head(pen, coat_, pose.wind);
             if (!eyesOnTop) wardrobe_.drawHeadband();
-            drawFace(pen_, anatomy_.face, figure_.mood);
+            drawFace(pen, anatomy_.face, figure_.mood);
         });
     }
 
@@ -77,19 +78,27 @@ private:
             {{-8, -35}, {-13, -24}, {-16.5, -8}, {-13.5, 4}, {0, 9}, {14, 4}, {17.5, -9}, {13.5, -24}, {8, -35}});
         const bool mergesWithLeg =
             !kneeUp && !coat_.limbs && figure_.outfit != Outfit::Shirt && figure_.outfit != Outfit::Suit;
-        pen_.paint({body}, coat_.fur,
-                   {.shade = 3.4,
-                    .root = skeleton_.nearLeg.spine(0.22).back(),
-                    .rootRadius = mergesWithLeg ? 6.0 : 0.0,
-                    .markings = [&] {
-                        pen_.wash(
-                            skeleton_.bodyShape({{4, -30}, {12, -20}, {14.5, -6}, {4, 5.5}, {-7.5, -6}, {-4.5, -20}}),
-                            coat_.pale);
-                        if (anatomy_.paws == Paws::Feathered) drawBreastFeathers();
-                        if (figure_.species == Species::Panda)
-                            pen_.wash(skeleton_.bodyShape({{-18, -19}, {2, -21}, {18, -19}, {0, -42}}), limbColor());
-                        pen_.wash(oval(skeleton_.head + Point{-1, 6}, 21, 19), rgb(0x4a2450, 0.16));
-                    }});
+        pen_.paint(
+            {body}, coat_.fur,
+            {.shade = 3.4,
+             .root = skeleton_.nearLeg.spine(0.22).back(),
+             .rootRadius = mergesWithLeg ? 6.0 : 0.0,
+             .markings = [&] {
+                 pen_.wash(skeleton_.bodyShape({{4, -30}, {12, -20}, {14.5, -6}, {4, 5.5}, {-7.5, -6}, {-4.5, -20}}),
+                           coat_.pale);
+                 if (anatomy_.paws == Paws::Feathered) drawBreastFeathers();
+                 if (anatomy_.paws == Paws::Soft) drawChestFur();
+                 if (figure_.species == Species::Panda)
+                     pen_.wash(skeleton_.bodyShape({{-18, -19}, {2, -21}, {18, -19}, {0, -42}}), limbColor());
+                 pen_.wash(oval(skeleton_.onHead({-1, 5.5}), 19 * skeleton_.headScale, 17.5 * skeleton_.headScale),
+                           rgb(0x4a2450, 0.16));
+             }});
+    }
+
+    void drawChestFur() const {
+        const Color color = coat_.pale.mix(kFigureInk, 0.35);
+        pen_.line(skeleton_.bodyLine({{-0.5, -19}, {1.5, -15.5}, {3, -17.5}}), 0.55, color);
+        pen_.line(skeleton_.bodyLine({{3, -17.5}, {5.5, -14.5}, {8, -19}}), 0.55, color);
     }
 
     void drawBreastFeathers() const {
@@ -102,7 +111,7 @@ private:
     static void addDigits(Shape& shape, Point from, double degrees, double fan, double length, double pad) {
         for (const double spread : {-fan, 0.0, fan}) {
             const Point tip = from + turned({length, 0}, degrees + spread);
-            shape.push_back(tube(openCurve({from, tip}), {2.2, 1.1}));
+            shape.push_back(tube(openCurve({from, tip}), {1.7, 0.85}));
             shape.push_back(oval(tip, pad, pad));
         }
     }
@@ -111,7 +120,7 @@ private:
         const double degrees = arm.endDegrees(), size = 4.7 * std::sqrt(anatomy_.limbGirth);
         Shape hand;
         switch (anatomy_.paws) {
-            case Paws::Padded: addDigits(hand, arm.end, degrees, 50, 6.6, 1.9); break;
+            case Paws::Padded: addDigits(hand, arm.end, degrees, 50, 7, 1.75); break;
             case Paws::Feathered:
                 for (const double spread : {-28.0, 0.0, 28.0})
                     hand.push_back(oval(arm.end + turned({-4, 0}, degrees) + turned({5, 0}, degrees + spread), 6, 2.5,
@@ -142,7 +151,7 @@ private:
     void drawArm(const Bones& arm) const {
         const double girth = anatomy_.limbGirth;
         const bool wing = anatomy_.paws == Paws::Feathered;
-        paintHand(arm, {tube(arm.spine(), {4.9 * girth, (wing ? 6.6 : 4.1) * girth, (wing ? 4.5 : 3.4) * girth})},
+        paintHand(arm, {tube(arm.spine(), {4.9 * girth, (wing ? 6.6 : 4.1) * girth, (wing ? 4.5 : 3.2) * girth})},
                   arm.root, 5 * girth);
         wardrobe_.drawSleeve(arm);
     }
@@ -165,7 +174,7 @@ private:
         } else {
             Shape shape{tube(leg.spine(), {8.2 * std::sqrt(girth), 5.6 * girth, 3.8 * girth})};
             if (anatomy_.paws == Paws::Padded) {
-                addDigits(shape, onFoot(0, 1), toeDegrees, 27, 10.5, 1.9);
+                addDigits(shape, onFoot(0, 1), toeDegrees - 4 * way, 26, 11, 1.75);
             } else {
                 shape.push_back(closedCurve({onFoot(-4, 1), onFoot(0, -3.5), onFoot(length - 3, -3.2),
                                              onFoot(length, 1), onFoot(length - 3, 4.2), onFoot(-1, 4.2)}));
@@ -193,7 +202,7 @@ Anchors anchorsOf(const Skeleton& skeleton) {
     const FaceLayout& face = skeleton.anatomy.face;
     const auto onHead = [&](Point point) { return skeleton.toCanvas(skeleton.onHead(point)); };
     const auto onBody = [&](Point point) { return skeleton.toCanvas(skeleton.onBody(point)); };
-    const double headUnit = kHeadScale * skeleton.scale.y;
+    const double headUnit = skeleton.headScale * skeleton.scale.y;
     return {.nearHand = skeleton.toCanvas(skeleton.nearArm.end),
             .farHand = skeleton.toCanvas(skeleton.farArm.end),
             .hands = skeleton.toCanvas((skeleton.nearArm.end + skeleton.farArm.end) * 0.5),

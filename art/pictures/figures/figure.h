@@ -72,6 +72,7 @@ struct Figure {
 
     Rendering rendering = Rendering::Color;
     Rim rim;
+    double headSize = 1;  // a smaller head makes a grown-up
 };
 
 // Places on a figure, in canvas coordinates.

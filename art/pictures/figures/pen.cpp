@@ -8,7 +8,8 @@
 namespace art {
 namespace {
 
-constexpr Color kShadow = rgb(0x4a2450, 0.17);
+constexpr Color kShadow = rgb(0x4a2450, 0.2);
+constexpr Color kSheen = rgb(0xfffbd0, 0.36);
 constexpr Color kSilhouette = rgb(0x15122b);
 constexpr Color kSepia = rgb(0x6e4220);
 constexpr Color kPaleWash = rgb(0xf8efd8);
@@ -45,6 +46,7 @@ void Pen::paint(const Shape& shape, Color color, const Finish& finish) const {
     trace(shape);
     fill(cr_, toned(color));
     inside(shape, [&] {
+        if (finish.sheen && rendering_ == Rendering::Color) glowSpot(cr_, {7, -12}, 27, kSheen);
         if (finish.markings) finish.markings();
         if (finish.shade > 0) shade(shape, finish);
     });

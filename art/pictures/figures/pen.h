@@ -17,6 +17,7 @@ struct Finish {
     // Where a limb grows out of what lies under it: the outline fades away within this radius.
     Point root{0, 0};
     double rootRadius = 0;
+    bool sheen = false;              // a soft light on the brow, for a shape about the origin
     std::function<void()> markings;  // drawn inside the shape, under its shade
 };
 

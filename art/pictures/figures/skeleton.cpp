@@ -7,6 +7,7 @@ namespace art {
 namespace {
 
 constexpr double kSpineLength = 32;
+constexpr double kHeadScale = 1.1;
 constexpr double kArmLength = 25;
 
 Bones bonesOf(Point root, const Limb& limb, double length) {
@@ -29,8 +30,9 @@ Curve Bones::spine(double share) const {
 
 double Bones::endDegrees() const { return std::atan2(end.y - joint.y, end.x - joint.x) * 180 / kPi; }
 
-Skeleton::Skeleton(const Figure& figure) : anatomy(anatomyOf(figure.species)), pose(figure.pose) {
-    head = onBody({0, -kSpineLength}) + turned({0.5, -16}, (pose.head + pose.lean + pose.bend) / 2);
+Skeleton::Skeleton(const Figure& figure)
+    : anatomy(anatomyOf(figure.species)), pose(figure.pose), headScale(kHeadScale * figure.headSize) {
+    head = onBody({0, -kSpineLength}) + turned(Point{0.5, -14.5} * headScale, (pose.head + pose.lean + pose.bend) / 2);
     nearArm = bonesOf(onBody({-9, -24}), pose.nearArm, kArmLength);
     farArm = bonesOf(onBody({9.5, -24}), pose.farArm, kArmLength);
     nearLeg = bonesOf(onBody({-7.5, 0}), pose.nearLeg, anatomy.legLength);
@@ -60,7 +62,7 @@ std::vector<Point> Skeleton::bodyLine(std::vector<Point> through) const {
 Point Skeleton::toCanvas(Point point) const { return origin + Point{point.x * scale.x, point.y * scale.y}; }
 
 double Skeleton::lowestPoint() const {
-    double lowest = std::max({onBody({0, 9}).y, onBody({-17, -8}).y, onBody({17, -8}).y, head.y + 22});
+    double lowest = std::max({onBody({0, 9}).y, onBody({-17, -8}).y, onBody({17, -8}).y, head.y + 20 * headScale});
     for (const Bones& leg : {nearLeg, farLeg}) {
         const double toes = leg.end.y + turned({anatomy.footLength, 0}, leg.tip).y;
         lowest = std::max({lowest, leg.end.y + 4.5, toes + 3, leg.joint.y + 4});
@@ -70,11 +72,11 @@ double Skeleton::lowestPoint() const {
 
 // The head is so large that a raised hand would vanish behind it; the arm stretches sideways until it shows.
 void Skeleton::clearHead(Bones& arm) const {
-    constexpr double kClearWidth = 38, kClearHeight = 33;
-    const Point offset = arm.end - head;
+    constexpr double kClearWidth = 35, kClearHeight = 30;
+    const Point offset = (arm.end - head) * (1 / headScale);
     if (offset.y > kClearHeight * 0.8 || offset.y < -kClearHeight) return;
     const double needed = kClearWidth * std::sqrt(1 - std::pow(offset.y / kClearHeight, 2));
-    const double push = std::copysign(std::max(needed - std::abs(offset.x), 0.0), offset.x);
+    const double push = std::copysign(std::max(needed - std::abs(offset.x), 0.0), offset.x) * headScale;
     arm.end.x += push;
     arm.joint.x += push * 0.6;
 }

@@ -5,8 +5,6 @@
 
 namespace art {
 
-inline constexpr double kHeadScale = 1.1;
-
 struct Bones {
     Point root, joint, end;
     double tip = 0;
@@ -25,11 +23,12 @@ public:
     Point onBody(Point point) const;
     Curve bodyShape(const std::vector<Point>& through) const;
     std::vector<Point> bodyLine(std::vector<Point> through) const;
-    Point onHead(Point point) const { return head + turned(point * kHeadScale, pose.head); }
+    Point onHead(Point point) const { return head + turned(point * headScale, pose.head); }
     Point toCanvas(Point point) const;
 
     const Anatomy& anatomy;
     const Pose pose;
+    const double headScale;
     Point head;
     Bones nearArm, farArm, nearLeg, farLeg;
     Point origin;  // the hips on the canvas

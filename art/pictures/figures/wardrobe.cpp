@@ -28,20 +28,20 @@ void Wardrobe::drawBehind() const {
     const double wind = skeleton_.pose.wind;
     const Point nape = skeleton_.onBody({0, -31});
     if (figure_.outfit == Outfit::Cape) {
-        pen_.placed(nape, std::max(8 + 55 * wind, skeleton_.pose.lean + 12), 1, [&] {
+        pen_.placed(nape, std::max(2 + 62 * wind, skeleton_.pose.lean + 2), 1, [&] {
             const Curve cape = closedCurve({{-11, -1},
-                                            {-23, 18},
-                                            {-31, 42},
-                                            {-31, 42},
-                                            {-17, 42},
-                                            {-5, 47},
-                                            {9, 43},
-                                            {26, 45},
-                                            {26, 45},
-                                            {22, 19},
+                                            {-26, 17},
+                                            {-36, 42},
+                                            {-36, 42},
+                                            {-20, 43},
+                                            {-5, 48},
+                                            {12, 44},
+                                            {33, 43},
+                                            {33, 43},
+                                            {26, 17},
                                             {11, -1}});
             pen_.paint({cape}, cloth_, {.shade = 4});
-            pen_.line({{-14, 14}, {-19, 27}, {-21, 39}}, 0.6);
+            pen_.line({{-17, 14}, {-23, 27}, {-26, 39}}, 0.6);
         });
     }
     if (figure_.outfit == Outfit::Scarf) {
