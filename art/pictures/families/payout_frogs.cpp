@@ -11,17 +11,17 @@ constexpr Size kManSize{284, 320};
 constexpr Point kManMouth{165, 77};  // the balls start here
 
 void drawFrogMan(cairo_t* cr, bool surprised) {
-    constexpr Pose kAtEase{0, -5, -8, {-62, 35}, {50, 140, 0.95}, {-30, -4}, {36, 0}};
-    constexpr Pose kStartled{4, -10, -10, {-75, -150, 1.05}, {70, 150, 0.95}, {-30, -4}, {62, -5, 1, -25}};
+    constexpr Pose kAtEase{0, -5, -8, {-62, 35}, {45, 145, 0.9}, {-30, -4}, {36, 0}};
+    constexpr Pose kStartled{4, -10, -10, {-75, -150, 1.05}, {68, 155, 0.92}, {-30, -4}, {62, -5, 1, -25}};
     Figure man{.pose = surprised ? kStartled : kAtEase,
                .mood = surprised ? Mood::Surprised : Mood::Smile,
                .outfit = Outfit::Happi,
                .cloth = rgb(0x2b5fc0),
                .trim = kVermilion,
                .headband = kVermilion,
-               .height = 328,
+               .height = 334,
                .rim = {3, kWhite},
-               .headSize = 0.605};
+               .headSize = 0.555};
     man.at = kManMouth - anchorsOf(man).mouth;
     drawFigure(cr, man);
 }

@@ -39,8 +39,12 @@ public:
         const bool kneeUp = pose.nearLeg.upper + pose.lean > 45;
         if (!kneeUp) drawLeg(skeleton_.nearLeg, false);
         drawBody(kneeUp);
-        if (kneeUp) drawLeg(skeleton_.nearLeg, true);
         wardrobe_.drawTrousers();
+        // Such a leg lies under a coat's hem, but its trousers must not hide its foot.
+        if (kneeUp) {
+            drawLeg(skeleton_.nearLeg, true);
+            wardrobe_.drawTrouserLeg(skeleton_.nearLeg);
+        }
         wardrobe_.drawOnBody();
         if (!pose.nearArm.inFront) drawArm(skeleton_.nearArm);
         wardrobe_.drawCollar();
@@ -76,8 +80,7 @@ private:
     void drawBody(bool kneeUp) const {
         const Curve body = skeleton_.bodyShape(
             {{-8, -35}, {-13, -24}, {-16.5, -8}, {-13.5, 4}, {0, 9}, {14, 4}, {17.5, -9}, {13.5, -24}, {8, -35}});
-        const bool mergesWithLeg =
-            !kneeUp && !coat_.limbs && figure_.outfit != Outfit::Shirt && figure_.outfit != Outfit::Suit;
+        const bool mergesWithLeg = !kneeUp && !coat_.limbs && !wardrobe_.hasTrousers();
         pen_.paint(
             {body}, coat_.fur,
             {.shade = 3.4,

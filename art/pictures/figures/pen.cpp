@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 constexpr Color kShadow = rgb(0x4a2450, 0.2);
-constexpr Color kSheen = rgb(0xfffbd0, 0.36);
+constexpr Color kSheen = rgb(0xfffff4, 0.3);
 constexpr Color kSilhouette = rgb(0x15122b);
 constexpr Color kSepia = rgb(0x6e4220);
 constexpr Color kPaleWash = rgb(0xf8efd8);

@@ -9,7 +9,7 @@ constexpr Limb front(double upper, double lower, double reach = 1) { return {upp
 
 constexpr Limb kNearOnHip{-62, 35}, kFarOnHip{62, -30};
 constexpr Limb kNearWide{-28, -8}, kFarWide{32, 6};
-constexpr Limb kNearSeated{70, 88, 0.9, -70}, kFarSeated{92, 92, 0.9, -75};
+constexpr Limb kNearSeated{58, 84, 0.95, -62}, kFarSeated{84, 90, 0.95, -70};
 constexpr Limb kNearFolded{75, -88, 1, 170}, kFarFolded{72, -88, 1, 170};
 constexpr Limb kNearHolding = front(-5, 80), kFarHolding = front(50, 5, 0.75);
 

@@ -33,8 +33,9 @@ double Bones::endDegrees() const { return std::atan2(end.y - joint.y, end.x - jo
 Skeleton::Skeleton(const Figure& figure)
     : anatomy(anatomyOf(figure.species)), pose(figure.pose), headScale(kHeadScale * figure.headSize) {
     head = onBody({0, -kSpineLength}) + turned(Point{0.5, -14.5} * headScale, (pose.head + pose.lean + pose.bend) / 2);
-    nearArm = bonesOf(onBody({-9, -24}), pose.nearArm, kArmLength);
-    farArm = bonesOf(onBody({9.5, -24}), pose.farArm, kArmLength);
+    // An arm that is drawn over the head starts lower, to leave the chin whole.
+    nearArm = bonesOf(onBody({-9, pose.nearArm.inFront ? -21.5 : -24}), pose.nearArm, kArmLength);
+    farArm = bonesOf(onBody(pose.farArm.inFront ? Point{11, -20.5} : Point{9.5, -24}), pose.farArm, kArmLength);
     nearLeg = bonesOf(onBody({-7.5, 0}), pose.nearLeg, anatomy.legLength);
     farLeg = bonesOf(onBody({7.5, 0}), pose.farLeg, anatomy.legLength);
 

@@ -218,14 +218,19 @@ void Wardrobe::drawSleeve(const Bones& arm) const {
                 }});
 }
 
-void Wardrobe::drawTrousers() const {
-    if (figure_.outfit != Outfit::Suit && figure_.outfit != Outfit::Shirt) return;
+Curve Wardrobe::trouserLeg(const Bones& leg) const {
     const bool shorts = figure_.outfit == Outfit::Shirt;
-    Shape trousers{skeleton_.bodyShape({{-16.5, -6}, {-13.5, 4.5}, {0, 9.5}, {14, 4.5}, {17.5, -6}})};
-    for (const Bones& leg : {skeleton_.nearLeg, skeleton_.farLeg}) {
-        trousers.push_back(tube(leg.spine(shorts ? 0.3 : 0.7), {8.8, shorts ? 7.2 : 5.6}));
-    }
-    pen_.paint(trousers, shorts ? trim_ : cloth_);
+    return tube(leg.spine(shorts ? 0.3 : 0.66), {8.8, shorts ? 7.2 : 5.6});
+}
+
+void Wardrobe::drawTrousers() const {
+    if (!hasTrousers()) return;
+    const Curve seat = skeleton_.bodyShape({{-16.5, -6}, {-13.5, 4.5}, {0, 9.5}, {14, 4.5}, {17.5, -6}});
+    pen_.paint({seat, trouserLeg(skeleton_.nearLeg), trouserLeg(skeleton_.farLeg)}, trouserColor());
+}
+
+void Wardrobe::drawTrouserLeg(const Bones& leg) const {
+    if (hasTrousers()) pen_.paint({trouserLeg(leg)}, trouserColor());
 }
 
 void Wardrobe::drawCollar() const {

@@ -13,12 +13,17 @@ public:
     void drawOnBody() const;
     void drawSleeve(const Bones& arm) const;
     void drawTrousers() const;
+    // Over a leg that is drawn in front of the body.
+    void drawTrouserLeg(const Bones& leg) const;
+    bool hasTrousers() const { return figure_.outfit == Outfit::Suit || figure_.outfit == Outfit::Shirt; }
     void drawCollar() const;
     // In the head's own coordinates.
     void drawHeadband() const;
 
 private:
     Curve jacket(double hem) const;
+    Curve trouserLeg(const Bones& leg) const;
+    Color trouserColor() const { return figure_.outfit == Outfit::Shirt ? trim_ : cloth_; }
     void drawOpenCoat(double hem) const;
     void drawKimono() const;
     void drawMawashi() const;
