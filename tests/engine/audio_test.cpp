@@ -1,0 +1,137 @@
+#include "engine/audio/audio.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/effect_mixer.h"
+#include "engine/audio/silent_backend.h"
+#include "engine/platform/files.h"
+#include "scratch_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A tenth of a second of 8-bit mono at 8 kHz.
+std::string shortWave() {
+    using namespace std::string_literals;
+    return "RIFF\x44\3\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x20\3\0\0"s +
+           std::string(800, '\x90');
+}
+
+class Sounds : public testing::Test {
+protected:
+    Sounds() { assets.write("a.wav", shortWave()); }
+
+    SilentBackend& useSilence() {
+        auto backend = std::make_unique<SilentBackend>([this](const Sound& sound) { heard.push_back(sound); });
+        SilentBackend& silence = *backend;
+        service.emplace(std::move(backend));
+        return silence;
+    }
+    void useDriver(const char* name) {
+        setenv("SDL_AUDIODRIVER", name, 1);
+        service.emplace(openAudioDevice());
+    }
+
+    ScratchFolder assets;
+    Files folders{assets.path(), ""};
+    std::vector<Sound> heard;
+    std::optional<Audio> service;
+};
+
+TEST_F(Sounds, APlayerPausesSeeksAndReportsItsEndOnce) {
+    useSilence();
+    int finishes = 0;
+    const int id = audio().play("a.wav");
+    const int stopped = audio().play("a.wav");
+    EXPECT_EQ(id, 1);
+    audio().onFinish(id, [&] { finishes += 1, audio().stop(stopped); });
+    audio().onFinish(stopped, [&] { finishes += 10; });
+
+    audio().pause(id);
+    audio().step(0.5f);
+    EXPECT_EQ(audio().state(id), PlayerState::Paused);
+    EXPECT_EQ(audio().position(id), 0);
+    audio().resume(id);
+    audio().seek(id, 0.75f);
+    audio().step(0.5f);
+    audio().step(0.5f);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(audio().state(id), PlayerState::Stopped);
+}
+
+TEST_F(Sounds, MusicReplacesMusicAndKeepsItsVolume) {
+    const SilentBackend& silence = useSilence();
+    music().setVolume(0.2f);
+    music().play("a.wav", true);
+    audio().step(5);
+    music().pause();
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_THAT(silence.looping(), ElementsAre(Sound{SoundKind::Music, "a.wav", true, 0.2f}));
+
+    music().play("a.wav", false);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_THAT(silence.looping(), IsEmpty());
+    EXPECT_EQ(heard.back(), (Sound{SoundKind::Music, "a.wav", false, 0.2f}));
+    audio().step(5);
+    EXPECT_FALSE(music().isPlaying());
+}
+
+TEST_F(Sounds, MissingFilesAreListedAndNotHeard) {
+    useSilence();
+    EXPECT_EQ(audio().play("b.ogg"), kNoPlayer);
+    music().play("c.ogg");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(files().missingAssets(), ElementsAre("b.ogg", "c.ogg"));
+}
+
+TEST_F(Sounds, WithoutADeviceTheGamePlaysSilently) {
+    testing::internal::CaptureStderr();
+    useDriver("none-such");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("playing silently"));
+    EXPECT_EQ(audio().play("a.wav"), 1);
+}
+
+TEST_F(Sounds, TheDevicePlaysToTheEndUnlessSuspended) {
+    using namespace std::chrono_literals;
+    assets.write("broken.ogg", "not a sound");
+    useDriver("dummy");
+    audio().setSuspended(true);
+    const int once = audio().play("a.wav");
+    const int loop = audio().play("a.wav", true);
+    const int broken = audio().play("broken.ogg", true);
+    music().play("a.wav");
+    const auto isBusy = [](int id) { return audio().state(id) == PlayerState::Playing; };
+
+    std::this_thread::sleep_for(250ms);
+    audio().step(0);
+    EXPECT_TRUE(isBusy(once));
+    EXPECT_TRUE(music().isPlaying());
+
+    audio().setSuspended(false);
+    for (int tries = 0; tries < 1000 && (isBusy(once) || isBusy(broken) || music().isPlaying()); ++tries) {
+        std::this_thread::sleep_for(10ms);
+        audio().step(0);
+    }
+    EXPECT_FALSE(isBusy(once) || isBusy(broken) || music().isPlaying());
+    EXPECT_NEAR(audio().duration(loop), 0.1, 0.01);
+}
+
+TEST(EffectMixing, AddsLoopsAtTheirVolumeOnceDecodedAndNeverWrapsRound) {
+    EffectMixer mixer;
+    std::promise<EffectMixer::Samples> decoder;
+    const auto voice = mixer.start(decoder.get_future(), {.loops = true, .volume = 0.5f});
+    std::vector<std::int16_t> stream{1, 1, 1, 1, 1, 1, 27000, 1};
+    mixer.mixInto(stream);
+    decoder.set_value({100, 200, 30000, -400});
+    mixer.mixInto(stream);
+    EXPECT_THAT(stream, ElementsAre(51, 101, 15001, -199, 51, 101, testing::Gt(30000), -199));
+}
+
+}  // namespace
+}  // namespace engine
