@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/animation.h"
 #include "engine/scene/director.h"
 #include "engine/storage/store.h"
 
@@ -32,6 +33,7 @@ private:
     Audio audio_;
     Renderer renderer_;
     TextureCache textures_;
+    AnimationCache animations_;
     Director director_;
     Subscription audioSteps_ = director_.onStep([this](float seconds) { audio_.step(seconds); });
 };
