@@ -12,7 +12,7 @@ constexpr Size kSymbolSize{320, 320};
 constexpr Size kRunnerSize{128, 128};
 // The numeral takes the lower right, and the reels overlap above and below.
 constexpr Rect kPlainBox{10, 25, 226, 270};
-constexpr Rect kFestiveBox{11, 25, 264, 270};
+constexpr Rect kFestiveBox{11, 25, 250, 270};
 constexpr Rect kRunnerBox{5, 5, 118, 118};
 constexpr Color kPaleRim = rgb(0xfffdf4);
 
@@ -33,13 +33,13 @@ constexpr std::array<ReelAnimal, kSpeciesCount> kAnimals{{
     {rgb(0xe8452c), Stance::Raise, Mood::Wink, keepsake::fish, Stance::Cheer, Mood::Smile, keepsake::lantern},
     {rgb(0x22b5b0), Stance::Wave, Mood::Calm, keepsake::writingBrush, Stance::Jump, Mood::Smile, keepsake::roundFan},
     {rgb(0xc92a3a), Stance::Raise, Mood::Calm, keepsake::mapleSprig, Stance::Dance, Mood::Smile, keepsake::foldingFan},
-    {rgb(0x5a48c0), Stance::Dance, Mood::Smile, keepsake::riceBall, Stance::Cheer, Mood::Wink, keepsake::lantern},
-    {rgb(0xee2b3b), Stance::Dance, Mood::Smile, keepsake::dumplings, Stance::Jump, Mood::Wink, keepsake::foldingFan},
+    {rgb(0x5a48c0), Stance::Dance, Mood::Smile, keepsake::riceBall, Stance::Raise, Mood::Wink, keepsake::lantern},
+    {rgb(0xee2b3b), Stance::Dance, Mood::Smile, keepsake::dumplings, Stance::Dance, Mood::Smile, keepsake::foldingFan},
     {rgb(0x1fa574), Stance::Wave, Mood::Smile, keepsake::bamboo, Stance::Stomp, Mood::Smile, keepsake::roundFan},
     {rgb(0xf2701e), Stance::Raise, Mood::Smile, keepsake::gourd, Stance::Dance, Mood::Laugh, keepsake::lantern},
 }};
 
-// Where a drawing lands when it is made as large as fits into the box.
+// Where a drawing lands when it is made as large as fits into the box, against its left side.
 struct Placement {
     Point origin;
     double scale;
@@ -54,7 +54,7 @@ Placement placementIn(Rect box, const Draw& drawing) {
     cairo_recording_surface_ink_extents(record, &ink.x, &ink.y, &ink.w, &ink.h);
     cairo_surface_destroy(record);
     const double scale = std::min(box.w / ink.w, box.h / ink.h);
-    return {box.centre() - ink.centre() * scale, scale};
+    return {box.at(0, 0.5) - ink.at(0, 0.5) * scale, scale};
 }
 
 void drawSticker(cairo_t* cr, Rect box, bool festive, double rim, const Draw& drawing) {
@@ -87,9 +87,8 @@ void drawSymbol(cairo_t* cr, int index, bool festive) {
     figure.mood = festive ? animal.festiveMood : animal.mood;
     // The symbols are small on screen: the face is what tells them apart.
     figure.headSize = festive ? 1.2 : 1.12;
-    // The prop is held out, clear of the face.
-    figure.farHandAt =
-        anchorsOf(figure).head + Point{festive ? 42.0 : 39.0, festive ? 14.0 : 12.0} * (figure.height / 100);
+    // The prop is held high, clear of the face and of the numeral.
+    figure.farHandAt = anchorsOf(figure).head + Point{festive ? 42.0 : 40.0, 5} * (figure.height / 100);
     drawSticker(cr, festive ? kFestiveBox : kPlainBox, festive, festive ? 8 : 6.5, [&](cairo_t* layer) {
         drawFigure(layer, figure, [&](const Anchors& on) {
             const Pen pen(layer, Rendering::Color, kPropInk);

@@ -42,8 +42,8 @@ void peach(const Pen& pen) {
 }
 
 void lotusLeaf(const Pen& pen) {
-    rod(pen, {{-1, 9}, {0, -16}, {-3, -33}}, 1.3, kLeaf);
-    pen.placed({-3, -36}, -4, 0.78, [&] {
+    rod(pen, {{-1, 9}, {0, -12}, {0, -25}}, 1.3, kLeaf);
+    pen.placed({2, -28}, 0, 0.72, [&] {
         pen.paint(
             {closedCurve(
                 {{-27, 5}, {-16, -6}, {0, -10}, {16, -6}, {25, 5}, {15, 6}, {7, 9}, {-3, 6.5}, {-13, 9}, {-19, 6}})},
