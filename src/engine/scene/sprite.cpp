@@ -10,11 +10,8 @@ namespace {
 
 constexpr std::array<float, 4> kThirds{0, 1.0f / 3, 2.0f / 3, 1};
 
-// The edges of the three slices along one axis. The outer two shrink only when there is no room for them.
-std::array<float, 4> sliceEdges(float pictureLength, float length) {
-    const float outer = std::min(pictureLength / 3, length / 2);
-    return {0, outer, length - outer, length};
-}
+// The edges of the three slices along one axis.
+std::array<float, 4> sliceEdges(float length, float outerSlice) { return {0, outerSlice, length - outerSlice, length}; }
 
 }  // namespace
 
@@ -53,10 +50,15 @@ SpriteBatch::SpriteBatch(std::string_view picture) : texture_(textures().get(pic
 NineSliceSprite::NineSliceSprite(std::string_view picture, Size size) : Sprite(picture) { setSize(size); }
 
 void NineSliceSprite::paint(Painter& painter, const Transform& toWindow) {
-    if (!texture() || texture()->size() == size()) return Sprite::paint(painter, toWindow);
+    if (!texture()) return;
+    const Size natural = texture()->size();
+    const float shrink = std::min({1.0f, size().width / natural.width, size().height / natural.height});
+    const Size fitted{natural.width * shrink, natural.height * shrink};
+    const bool isStretched = size().width - fitted.width > 1 || size().height - fitted.height > 1;
+    if (!isStretched) return Sprite::paint(painter, toWindow);
 
-    const auto xs = sliceEdges(texture()->size().width, size().width);
-    const auto ys = sliceEdges(texture()->size().height, size().height);
+    const auto xs = sliceEdges(size().width, fitted.width / 3);
+    const auto ys = sliceEdges(size().height, fitted.height / 3);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter.drawPicture(*texture(), toWindow, {xs[column], ys[row], xs[column + 1], ys[row + 1]},

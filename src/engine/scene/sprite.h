@@ -50,6 +50,7 @@ private:
 };
 
 // A picture fitted to a size by stretching its middle thirds, so that its corners keep their shape.
+// One that is too large is first shrunk as a whole, which keeps its lettering in shape too.
 class NineSliceSprite : public Sprite {
 public:
     NineSliceSprite(std::string_view picture, Size size);
