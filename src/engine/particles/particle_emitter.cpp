@@ -15,6 +15,21 @@ std::uint32_t nextEmitterSeed() {
     return seeds.next();
 }
 
+Bitmap softDot() {
+    constexpr int kSide = 32;
+    constexpr float kRadius = kSide / 2.0f;
+    Bitmap dot(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float distance = std::hypot(x + 0.5f - kRadius, y + 0.5f - kRadius) / kRadius;
+            const float inside = std::max(1 - distance * distance, 0.0f);
+            const auto light = static_cast<std::uint8_t>(std::lround(inside * inside * kOpaque));
+            dot.row(y)[x] = {light, light, light, light};
+        }
+    }
+    return dot;
+}
+
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(ParticleDefinition definition)
@@ -63,6 +78,16 @@ void ParticleEmitter::emit(float seconds) {
     }
 }
 
-void ParticleEmitter::paint(Painter&, const Transform&) {}
+void ParticleEmitter::paint(Painter& painter, const Transform& toWindow) {
+    if (!texture_) texture_ = textures().getOrMake("soft dot", softDot);
+    std::vector<Speck> specks;
+    specks.reserve(ages_.size());
+    for (int i = 0; i < particleCount(); ++i) {
+        const Particle now = particle(i);
+        specks.push_back({now.position, now.size, now.spin, now.color});
+    }
+    const Blend blend = definition_.blend == ParticleBlend::Add ? Blend::Additive : Blend::Normal;
+    painter.drawSpecks(*texture_, toWindow, specks, blend);
+}
 
 }  // namespace engine
