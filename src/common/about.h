@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "common/language.h"
+
+// What the game says about itself: its name, its pages, and what it is made with.
+namespace plovik::about {
+
+inline constexpr LocalText kTitle{"Plovik", "Plovik", "普羅維克", "普罗维克"};
+inline constexpr const char* kTitleReading = "プロビク";
+
+// The three pages are chosen when the game is configured.
+extern const char* const kAndroidStorePage;
+extern const char* const kIosStorePage;
+extern const char* const kMakerPage;
+
+struct Product {
+    const char* name;
+    const char* icon;
+    const char* homePage;
+};
+
+// The free projects that the game is built on.
+inline constexpr std::array<Product, 14> kProducts{{
+    {"SDL", "PROMO_ICON_00.png", "https://www.libsdl.org/"},
+    {"Mesa", "PROMO_ICON_01.png", "https://www.mesa3d.org/"},
+    {"Cairo", "PROMO_ICON_02.png", "https://www.cairographics.org/"},
+    {"Pango", "PROMO_ICON_03.png", "https://www.gtk.org/docs/architecture/pango"},
+    {"librsvg", "PROMO_ICON_04.png", "https://gitlab.gnome.org/GNOME/librsvg"},
+    {"Box2D", "PROMO_ICON_05.png", "https://box2d.org/"},
+    {"SQLite", "PROMO_ICON_06.png", "https://www.sqlite.org/"},
+    {"RapidJSON", "PROMO_ICON_07.png", "https://rapidjson.org/"},
+    {"pugixml", "PROMO_ICON_08.png", "https://pugixml.org/"},
+    {"OpenJDK", "PROMO_ICON_09.png", "https://openjdk.org/"},
+    {"FluidSynth", "PROMO_ICON_10.png", "https://www.fluidsynth.org/"},
+    {"SoX", "PROMO_ICON_11.png", "https://sourceforge.net/projects/sox/"},
+    {"CMake", "PROMO_ICON_12.png", "https://cmake.org/"},
+    {"Debian", "PROMO_ICON_13.png", "https://www.debian.org/"},
+}};
+
+// The one that the help's last page recommends.
+inline constexpr const Product& kFeaturedProduct = kProducts[11];
+
+}  // namespace plovik::about

@@ -1,0 +1,62 @@
+#include "common/window_frame.h"
+
+#include <algorithm>
+
+#include "common/motion.h"
+
+namespace plovik {
+namespace {
+
+constexpr Color kDimColor{0, 0, 100};
+constexpr int kDimOpacity = 162;
+constexpr int kBorderTag = 0;
+
+Vec2 belowWindow(const GameScene& scene) { return scene.VISIBLE_SIZE.at(0.5f, -0.5f); }
+
+}  // namespace
+
+float panelScale(Size window) { return std::min(window.width / kPanelSize.width, window.height / kPanelSize.height); }
+
+Sprite& WindowFrame::show(GameScene& scene) const {
+    scene.addCover(dimTag, kDimColor, kDimOpacity);
+    return scene.add<Sprite>(
+        {.tag = panelTag, .at = scene.VISIBLE_SIZE.center(), .scale = panelScale(scene.VISIBLE_SIZE)},
+        "START_PANEL_NO_PIC.png");
+}
+
+Sprite& WindowFrame::open(GameScene& scene, int borderOpacity) const {
+    Sprite& opened = show(scene);
+    addPanelPicture(opened, kBorderTag, "START_PANEL_FRAME.png", borderOpacity);
+    opened.setPosition(belowWindow(scene));
+    opened.run(backOut(moveTo(kWindowOpenSeconds, scene.VISIBLE_SIZE.center())));
+    return opened;
+}
+
+void WindowFrame::fadeDim(GameScene& scene, Callback faded) const {
+    if (Node* dim = scene.child(dimTag)) {
+        dim->run(sequence(fadeTo(kWindowCloseSeconds, kTransparent), call(std::move(faded))));
+    }
+}
+
+void WindowFrame::slideOut(GameScene& scene, Callback gone) const {
+    slideOutTo(scene, belowWindow(scene), std::move(gone));
+}
+
+void WindowFrame::slideOutTo(GameScene& scene, Vec2 target, Callback gone) const {
+    if (Node* leaving = panel(scene)) {
+        leaving->run(sequence(backIn(moveTo(kWindowCloseSeconds, target)), call(std::move(gone))));
+    }
+}
+
+Sprite& addPanelPicture(Node& panel, int tag, std::string_view picture, int opacity) {
+    return panel.add<Sprite>({.tag = tag, .at = kPanelSize.center(), .opacity = opacity}, picture);
+}
+
+Button& addCloseButton(Node& panel, int tag, int language) {
+    return panel.add<Button>({.tag = tag, .at = kPanelSize.at(0.5f, 0.025f), .opacity = kTransparent},
+                             localPicture("SANKAKU_CLOSE_%02d.png", language), Size{140, 124});
+}
+
+Action fadeOnArrival(float seconds, int opacity) { return fadeAfter(kWindowOpenSeconds, seconds, opacity); }
+
+}  // namespace plovik

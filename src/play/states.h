@@ -1,0 +1,22 @@
+#pragma once
+
+namespace plovik {
+
+enum class HandleState {
+    Locked = -1,  // by a presentation, or for good by the end of the game
+    Off = 0,
+    Held = 1,
+    Automatic = 3,
+};
+
+// Whether the push button is armed, and whether it has been pressed: each happens once for a presentation.
+enum class Latch { Spent = -1, Clear = 0, Set = 1 };
+
+enum class CapsuleState { None = 0, OpensByItself = 1, WaitsForTap = 2 };
+
+enum class SaveKind {
+    Suspend = 1,          // leaving, or going to the background: a bonus that was won is settled first
+    CollectionVisit = 2,  // the game goes on afterwards
+};
+
+}  // namespace plovik

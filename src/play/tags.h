@@ -1,0 +1,50 @@
+#pragma once
+
+// The children of the play layer that more than one file knows, from back to front: a tag is also its draw order.
+// Tags that only one file needs are named there.
+namespace plovik::tag {
+
+// ---- Centre display
+inline constexpr int kBackground = 3;
+inline constexpr int kReelGrid = 50115;
+inline constexpr int kReelWindow = 1;  // child of kReelGrid
+inline constexpr int kGoddessRearAura = 50249;
+inline constexpr int kGoddess = 50250;
+inline constexpr int kGoddessFrontAura = 50251;
+inline constexpr int kTopArea = 50500;
+inline constexpr int kScrollShade = 51300;
+inline constexpr int kDisplayShade = 54188;
+
+// ---- Top bar
+inline constexpr int kTopBar = 54196;
+inline constexpr int kTopBarShadow = 54197;
+inline constexpr int kMenuPlate = 55200;
+inline constexpr int kSharePlate = 55203;
+
+// ---- Cabinet
+inline constexpr int kTextBelt = 60305;
+inline constexpr int kHitNumberMark = 60306;
+inline constexpr int kBottomPanel = 60308;
+inline constexpr int kBottomShadow = 60309;
+inline constexpr int kHandlePlate = 60310;
+inline constexpr int kSkipPlate = 60404;
+inline constexpr int kFooter = 60505;
+inline constexpr int kTopLamp = 60506;
+
+// ---- Bonus
+inline constexpr int kFirstBall = 261100;
+inline constexpr int kCapsule = 262000;
+inline constexpr int kRoulette = 271013;
+
+// ---- Slump graph
+inline constexpr int kGraphBackdrop = 274000;
+inline constexpr int kGraph = 274003;
+inline constexpr int kSmallGraphPlate = 274004;
+inline constexpr int kBigGraphPlate = 274005;
+
+// ---- Windows
+inline constexpr int kMenuDim = 590000;
+inline constexpr int kMenuPanel = 590001;
+inline constexpr int kNotice = 800100;
+
+}  // namespace plovik::tag
