@@ -1,6 +1,6 @@
 #include "catalog/character_table.h"
 
-namespace catalog {
+namespace plovik {
 namespace {
 
 // A row's position is the character's index in the player's stored collection: never move, insert or remove a row.
@@ -514,4 +514,4 @@ constexpr CharacterRow kCharacters[] = {
 
 std::span<const CharacterRow> characterTable() { return kCharacters; }
 
-}  // namespace catalog
+}  // namespace plovik

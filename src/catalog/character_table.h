@@ -2,7 +2,7 @@
 
 #include <span>
 
-namespace catalog {
+namespace plovik {
 
 // A character's rarity. It chooses the backs of the card, not the chance of winning it.
 inline constexpr int kCommon = 1;
@@ -20,4 +20,4 @@ struct CharacterRow {
 // The 500 collectible characters, by ascending picture number.
 std::span<const CharacterRow> characterTable();
 
-}  // namespace catalog
+}  // namespace plovik

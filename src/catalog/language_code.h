@@ -1,8 +1,11 @@
 #pragma once
 
-namespace catalog {
+namespace plovik {
 
-// The stored language codes. Each table says for itself what any other code falls back to.
-enum LanguageCode { kJapanese = 1, kEnglish = 2, kTraditionalChinese = 3, kSimplifiedChinese = 4 };
+// Language codes. The stored code may be any number; each table says for itself what the others fall back to.
+inline constexpr int kJapanese = 1;
+inline constexpr int kEnglish = 2;
+inline constexpr int kTraditionalChinese = 3;
+inline constexpr int kSimplifiedChinese = 4;
 
-}  // namespace catalog
+}  // namespace plovik

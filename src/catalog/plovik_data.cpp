@@ -3,7 +3,7 @@
 #include "catalog/character_table.h"
 #include "catalog/language_code.h"
 
-using namespace catalog;
+namespace plovik {
 
 namespace {
 
@@ -74,3 +74,5 @@ void Plovik_Data::Init_PACHI_KAKURITSU_Array() {
     PACHI_ATARI_LIST.insert(PACHI_ATARI_LIST.end(), {0.05f, 0.1f, 0.15f, 0.2f, 0.4f, 0.5f, 1.0f});
     PACHI_HATTEN_LIST.insert(PACHI_HATTEN_LIST.end(), {0.15f, 0.2f, 0.25f, 0.3f, 0.4f, 0.7f, 1.0f});
 }
+
+}  // namespace plovik

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace plovik {
+
 // The catalogue: the file names and texts that the scenes look up by number, in one language.
 //
 // A scene makes its own, runs the builders once and then only reads it. Builders append. An index outside a list
@@ -110,3 +112,5 @@ private:
     Texts WOMAN_LIST;
     Texts SPARE_LIST_2;
 };
+
+}  // namespace plovik

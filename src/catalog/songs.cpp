@@ -5,7 +5,7 @@
 #include "catalog/language_code.h"
 #include "catalog/plovik_data.h"
 
-using namespace catalog;
+namespace plovik {
 
 namespace {
 
@@ -104,3 +104,5 @@ void Plovik_Data::Init_Name_Array_SONG_ALL(int /*flag*/, int language) {
     appendCaptions(CD_SONG_EXP_LIST);
     appendLockedLabels(CD_SONG_CLOSE_LIST, lockedWords(language));
 }
+
+}  // namespace plovik

@@ -2,13 +2,9 @@
 
 #include <string>
 
-namespace plovik {
+#include "catalog/language_code.h"
 
-// Language codes. The stored code may be any number.
-inline constexpr int kJapanese = 1;
-inline constexpr int kEnglish = 2;
-inline constexpr int kTraditionalChinese = 3;
-inline constexpr int kSimplifiedChinese = 4;
+namespace plovik {
 
 // One thing in four languages.
 template <class T>

@@ -6,6 +6,7 @@
 #include <climits>
 #include <set>
 
+namespace plovik {
 namespace {
 
 Plovik_Data built(int language) {
@@ -113,3 +114,4 @@ TEST(Catalog, AnIndexOutsideAListGivesNothing) {
 }
 
 }  // namespace
+}  // namespace plovik
