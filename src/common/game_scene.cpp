@@ -6,7 +6,7 @@
 #include "app/services/enemy_sprite.h"
 #include "app/services/net_launcher.h"
 #include "common/stored_keys.h"
-#include "engine/audio/music.h"
+#include "engine/audio/audio.h"
 
 namespace plovik {
 
@@ -63,7 +63,7 @@ int GameScene::playSound(std::string_view name, float share, bool loops) const {
 void GameScene::playMusic(std::string_view file, bool loops) const {
     if (!bgm_on_flg) return;
     music().setVolume(BGM_GAIN);
-    music().play(std::string(file), loops);
+    music().play(file, loops);
 }
 
 void GameScene::PlayBTNPushSound() { playSound("butotn6", 0.5f); }

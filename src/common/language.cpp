@@ -4,6 +4,8 @@
 
 namespace plovik {
 
-std::string localPicture(const char* pattern, int language) { return engine::format(pattern, pictureLanguage(language)); }
+std::string localPicture(const char* pattern, int language) {
+    return engine::format(pattern, pictureLanguage(language));
+}
 
 }  // namespace plovik

@@ -30,15 +30,15 @@ public:
 
     // ---- board.cpp: the cabinet, and the layout that everything else is placed by
     static constexpr std::array DARK_UI_OPA{0, 200, 140, 100, 0};  // levels of shade
-    float TOP_BNR_AREA_VSZ = 0;    // height kept free above the top bar
-    float DSP_BTM_AREA_VSZ = 0;    // the bottom area: its height,
-    float DSP_BTM_AREA_CY = 0;     // its tray line
-    float DSP_BTM_AREA_TOP_Y = 0;  // and its top edge
-    float MID_AREA_VSZ = 0;        // the space between top bar and bottom area: its height
-    float MID_AREA_CY = 0;         // and its centre
-    float MID_PANEL_Y = 0;         // where the roulette and the result buttons stand
-    float MAIN_VST_Y = 0;          // centre of the reel window,
-    float MAIN_VST_DOWN_Y = 0;     // and of the lowered one
+    float TOP_BNR_AREA_VSZ = 0;                                    // height kept free above the top bar
+    float DSP_BTM_AREA_VSZ = 0;                                    // the bottom area: its height,
+    float DSP_BTM_AREA_CY = 0;                                     // its tray line
+    float DSP_BTM_AREA_TOP_Y = 0;                                  // and its top edge
+    float MID_AREA_VSZ = 0;     // the space between top bar and bottom area: its height
+    float MID_AREA_CY = 0;      // and its centre
+    float MID_PANEL_Y = 0;      // where the roulette and the result buttons stand
+    float MAIN_VST_Y = 0;       // centre of the reel window,
+    float MAIN_VST_DOWN_Y = 0;  // and of the lowered one
     Size REEL_AREA_SIZE;
     std::array<float, 3> REEL_ROW_Y{};    // top, middle, bottom
     std::array<float, 3> REEL_COL_X{};    // left, centre, right
@@ -88,17 +88,17 @@ public:
     bool LONG_REACH_FLG = false;
 
     // ---- counters.cpp: the counts of the game, the ball balance and its graph samples
-    PerMode<int> SYS_DATA_ATARI_NUM{};         // hits
-    PerMode<int> SYS_DATA_K_NUM{};             // spins since the last hit
-    PerMode<int> SYS_DATA_TTL_K_NUM{};         // spins
-    PerMode<int> SYS_DATA_TTL_YOYAKU{};        // yoyaku, "reservation": accepted entries
-    PerMode<int> SYS_DATA_SADAMA_NUM{};        // sadama: the balance, balls won less balls spent
+    PerMode<int> SYS_DATA_ATARI_NUM{};          // hits
+    PerMode<int> SYS_DATA_K_NUM{};              // spins since the last hit
+    PerMode<int> SYS_DATA_TTL_K_NUM{};          // spins
+    PerMode<int> SYS_DATA_TTL_YOYAKU{};         // yoyaku, "reservation": accepted entries
+    PerMode<int> SYS_DATA_SADAMA_NUM{};         // sadama: the balance, balls won less balls spent
     PerMode<int> SYS_DATA_SADAMA_SYOUHI_NUM{};  // syouhi, "spent"
-    PerMode<int> SYS_DATA_HORYU_REN_NUM{};     // the streak of hits
+    PerMode<int> SYS_DATA_HORYU_REN_NUM{};      // the streak of hits
     PerMode<int> SYS_DATA_HORYU_REN_NUM_MAX{};
     PerMode<int> SYS_DATA_YAMI_CUT_NUM{};
-    int SYS_DATA_ATARI_BAKEMONO_SET_NUM = 0;  // candy rushes entered
-    int SYS_DATA_ATARI_BAKEMONO_CNT_NUM = 0;  // hits that they forced
+    int SYS_DATA_ATARI_BAKEMONO_SET_NUM = 0;     // candy rushes entered
+    int SYS_DATA_ATARI_BAKEMONO_CNT_NUM = 0;     // hits that they forced
     int NOW_RUSH_I_NUM = 0, NOW_RUSH_B_NUM = 0;  // those two, for the records
 
     // ---- clock.cpp: the parlour clock and the end of the game

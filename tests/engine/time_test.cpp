@@ -54,13 +54,16 @@ TEST_F(Time, WhatStartsDuringAStepFirstAdvancesInTheNext) {
 
 TEST_F(Time, OneShotTimersAreIndependentFireInTimeOrderAndCanBeCancelled) {
     std::string order;
-    node.after(0.03f, [&] { order += 'c'; }, "same");
-    node.after(0.01f, [&] { order += 'a'; }, "same");
+    node.after(
+        0.03f, [&] { order += 'c'; }, "same");
+    node.after(
+        0.01f, [&] { order += 'a'; }, "same");
     node.after(0.02f, [&] {
         order += 'b';
         node.cancelTimer("doomed");
     });
-    node.after(0.025f, [&] { order += 'x'; }, "doomed");
+    node.after(
+        0.025f, [&] { order += 'x'; }, "doomed");
     advance(2);
     EXPECT_EQ(order, "abc");
     EXPECT_EQ(node.timerCount(), 0);
@@ -114,7 +117,8 @@ TEST_F(Time, AnEndlessActionThatTakesNoTimeStillLetsTheStepEnd) {
 
 TEST_F(Time, ACallbackMayReplaceItsOwnAction) {
     constexpr int kTag = 777;
-    node.run(sequence(call([&] { node.rerun(sequence(delay(0.1f), call(noteStep())), kTag); }), call(noteStep())), kTag);
+    node.run(sequence(call([&] { node.rerun(sequence(delay(0.1f), call(noteStep())), kTag); }), call(noteStep())),
+             kTag);
     advance(10);
     EXPECT_THAT(noted, ElementsAre(4));
     EXPECT_FALSE(node.isRunning(kTag));
