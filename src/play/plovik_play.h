@@ -9,6 +9,7 @@
 #include "common/game_scene.h"
 #include "play/states.h"
 #include "rules/machine.h"
+#include "rules/troupe.h"
 
 namespace plovik {
 
@@ -134,26 +135,123 @@ public:
 
     // ======== bonus/ ========
 
-    // ---- bonus_flow.cpp: from the hit to the next spin
-    bool BONUS_FLOW_FLG = false;         // from the start of a bonus to its end
-    bool NOW_ON_BONUS_FLG = false;       // from its music to its closing show
-    bool BONUS_PAY_PENDING_FLG = false;  // a hit has been shown and not yet paid
-    bool ULTRA_DANCE_FLG = false;        // the caped rabbit dances
+    // ---- hit_flash.cpp: the confirmation of a hit (kyuin, its sound; peka, its flash)
+    void KYUIN_PEKA();
+    void KYUIN_Black();
+    void KYUIN_White();
+    void White_Blink(float waitSeconds, float stepSeconds);
+    void CF_White_Blink();
+
+    // ---- bonus_start.cpp: what a hit decides, and the opening show (enshutsu)
+    bool BONUS_FLOW_FLG = false;                  // from the start of a bonus to its end
+    bool NOW_ON_BONUS_FLG = false;                // from its music to its closing show
+    bool ULTRA_DANCE_FLG = false;                 // the caped rabbit dances
+    Odds ROULET_STOP_TYPE = Odds::ProbabilityUp;  // what the roulette will announce
     int BONUS_SONG_NO = 0;
 
+    void BONUS_MAIN_START();
+    Odds GET_KAKUHEN_STEPUP_PTN() const;
+    void BONUS_PI_MOVE_START();  // the symbols (pai) make way for the frogs
+    void BONUS_ENSHUTSU_START();
+    void BONUS_ROUND_X_ANIMATION_SETTING();
+    void START_FELMO_BONUS_MOVIE();
+    void BGM_EMERGENCY_START();
+    void DELETEBackGround_VUK();
+
+    // ---- bonus_end.cpp: back to ordinary play
+    void BONUS_MAIN_END_ENSHUTSU();
+    void BONUS_MAIN_END();
+
     // ---- candy_rush.cpp (konpeito, a sugar candy)
-    int SYS_KONPEI_CHANCE_NUM = 0;  // spins left, each a certain hit
+    int SYS_KONPEI_CHANCE_NUM = 0;     // spins left, each a certain hit
+    int KONPEITO_MODE = 0;             // the rush that this bonus has drawn; 0 for none
+    bool NOW_KONPEI_RUSH_FLG = false;  // this bonus belongs to a rush, new or not
 
-    // ---- payout.cpp: the balls (tama)
+    int GET_KONPEITO_MODE() const;
+    void SET_KONPEITO_NUM(int candyMode);
+
+    // ---- payout.cpp: the stream of balls (tama), and its booking
+    bool BONUS_PAY_PENDING_FLG = false;        // a hit has been shown and not yet paid
     PerMode<int> SYS_DATA_SADAMA_NUM_BONUS{};  // the running balance shown meanwhile
+    int PACHI_TAMA_NO = 0;                     // balls dropped so far
+    int DIN_ROUND_NO = 0;                      // the round that begins next
+    std::vector<int> ROUND_TAMA_NO;            // the first ball of each round
 
-    // ---- ball_case.cpp
+    void ChipMunk_TamaControll();
+    void PACHI_TAMA_A_CTRL();
+    void PACHI_TAMA_B_CTRL();
+    void PACHI_TAMA_B_CTRL_KARA();  // kara, "empty": a step without a ball
+    void PACHI_TAMA_DELETE();
+    void SYS_BONUS_COUNT_UP_SADAMA_NUM(int mode);
+    void BONUS_CHUDAN_FLOW();  // pays a pending bonus at once; needs the counters, the clock and the graph samples
 
-    // ---- frogs.cpp (kaeru)
+    // ---- ball_case.cpp: the "dollar box" that catches the payout
+    Ref<Sprite> DOLL_BOX_Sp, DOLL_BOX_FR_Sp;  // its back and its front
+    Vec2 DOLL_BOX_SHOW_POS, DOLL_BOX_HIDE_POS, DOLL_BOX_OUT_POS;
+
+    void ChipMunk_MakeDollBox();
+    void DSP_DOLL_BAKO_ANIMATION();
+    void DEL_DOLL_BAKO_ANIMATION();
+    void DEL_DOLL_BAKO_ANIMATION_AFTER();
+
+    // ---- frog_man.cpp (kaeru, "frog"; bikkuri, "surprised"; buru buru, "trembling")
+    std::array<int, 3> KAERU_MAN_STS{};  // his announcement of a coming hit
+    float KAERU_MAN_SCALE = 0, KAERU_MAN_POS_X = 0, KAERU_MAN_POS_Y = 0;
+    float KAERU_MAN_HIDE_X = 0, KAERU_MAN_HIDE_Y = 0;
+    std::array<float, 5> KAERU_MAN_STOP_X{};  // the stops of that announcement
+    static constexpr int kFrogManBonusStop = 5;
+    Vec2 KAERU_MAN_MOUTH_POS, KAERU_MAN_TAMA_IMPULSE;
+
+    void MAKE_KAERU_MAN();
+    void DSP_KAERU_MAN();
+    void DSP_KAERU_MAN_MODE(int stop);
+    void OUT_KAERU_MAN();
+    void DEL_KAERU_MAN();
+    void CHG_KAERU_NORMAL();
+    void CHG_KAERU_BIKKURI();
+    void KAERU_SWEAT_START();
+    void KAERU_SWEAT_STOP();
+    void KAERU_BURU_BURU_MAIN();
+    void KAERU_BURU_BURU(float waitSeconds);
+
+    // ---- frog_monster.cpp: who pays out during a candy rush
+    float MONSTER_SCALE = 0, MONSTER_POS_X = 0;
+    float MONSTER_POS_Y = 0, MONSTER_SHOW_Y = 0;  // hidden and shown
+    Vec2 MONSTER_MOUTH_POS, MONSTER_TAMA_IMPULSE;
+
+    void MAKE_KAERU_MONSTER();
+    void DSP_KAERU_MONSTER();
+    void OUT_KAERU_MONSTER();
+    void MONSTER_IMAGE_CHANG(int face);
+    void MONSTER_SWEAT_START();
+    void MONSTER_SWEAT_STOP();
+    void MONSTER_BURU_BURU_MAIN();
+    void MONSTER_BURU_BURU(float waitSeconds);
 
     // ---- backdrop.cpp: the picture scroll behind the reels (makimono)
+    void MAKIMONO_START();
+    void CHANGE_SUPER_REACH_BG_FADE(bool isDim, float waitSeconds, float seconds);
+    void FADE_ALL_MAKIMONO_BASE(bool isShown, float waitSeconds, float seconds);  // its pictures
+    void FADE_ALL_MAKIMONO_NEGA(bool isShown, float waitSeconds, float seconds);  // and their overlays
+
+    // ---- bonus_scroll.cpp: the scroll that the dancers step out of, and back into
+    void BONUS_MAKIMONO_START();
+    void BONUS_MAKIMONO_FINISH();
+    void DEL_BONUS_MAKIMONO();
 
     // ---- dancers.cpp
+    PerDancer<DancerKind> DANCE_CHARA_KIND{};
+    PerDancer<int> DANCE_CHARA_DANCE_NO{};  // 1 and 2 for frogs, 3 and 4 for rabbits
+    PerDancer<int> DANCE_CHARA_VARIANT{};
+
+    void BONUS_MAKIMONO_CHARA_SET();
+    void DANCE_ANIMATION_CONFIG();
+    void DANCE_CHARA_ACTION_LATER();
+    void DANCE_CHARA_ACTION(int dance, int variant, Sprite& dancer);
+    void DARKD_CHARA_ACTION(int dance, int variant, Sprite& dancer);
+    void DARK_DANCE_ON_OFF(bool isDark);
+    void FADE_OFF_DANCE_CHARA_ALL(float waitSeconds, float seconds);
+    void DELETE_DANCE_CHARA_ALL();
 
     // ---- capsule.cpp: the prize capsule (gacha)
     CapsuleState GACHA_CAPSULE_STS = CapsuleState::None;
