@@ -18,11 +18,12 @@ constexpr int kBufferFrames = 1024;
 void warnUnplayable(const std::string& path) { warn("cannot play %s (%s)", path.c_str(), Mix_GetError()); }
 
 EffectMixer::Samples decode(const std::string& path) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
-    if (!chunk) {
-        warnUnplayable(path);
-        return {};
-    }
+    // Closed here, because SDL_mixer forgets to for a file that is too short.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk);
+    if (!chunk) warnUnplayable(path);
+    SDL_TLSCleanup();  // SDL frees its per-thread data by itself only on threads that it started
+    if (!chunk) return {};
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof *first};
 }

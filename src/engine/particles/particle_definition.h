@@ -44,6 +44,9 @@ struct ParticleDefinition {
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;  // counter-clockwise
 
     // Look
+    // A denser effect is thinned to about this many when drawn; 0 for no limit. More added light would only burn out
+    // to a flat disc, and every layer of it is paid for on a machine without a GPU.
+    int mostDrawn = 0;
     float startSize = 0, startSizeVariance = 0;
     float endSize = kSameAsStart, endSizeVariance = 0;
     float startSpin = 0, startSpinVariance = 0;  // clockwise

@@ -15,6 +15,14 @@ std::uint32_t nextEmitterSeed() {
     return seeds.next();
 }
 
+// Particles are picked for drawing by their seeds, so each is seen all its life or never.
+std::uint32_t highestDrawnSeed(const ParticleDefinition& definition) {
+    constexpr std::uint32_t kAll = std::numeric_limits<std::uint32_t>::max();
+    const double crowd = std::min<double>(definition.capacity, definition.rate * definition.life);
+    const bool isThinned = definition.mostDrawn > 0 && crowd > definition.mostDrawn;
+    return isThinned ? static_cast<std::uint32_t>(kAll * (definition.mostDrawn / crowd)) : kAll;
+}
+
 Bitmap softDot() {
     constexpr int kSide = 32;
     constexpr float kRadius = kSide / 2.0f;
@@ -80,9 +88,11 @@ void ParticleEmitter::emit(float seconds) {
 
 void ParticleEmitter::paint(Painter& painter, const Transform& toWindow) {
     if (!texture_) texture_ = textures().getOrMake("soft dot", softDot);
+    const std::uint32_t highestSeed = highestDrawnSeed(definition_);
     std::vector<Speck> specks;
     specks.reserve(ages_.size());
     for (int i = 0; i < particleCount(); ++i) {
+        if (seeds_[i] > highestSeed) continue;
         const Particle now = particle(i);
         specks.push_back({now.position, now.size, now.spin, now.color});
     }

@@ -75,6 +75,7 @@ void readMotion(const Dict& dict, ParticleDefinition& to) {
 void readLook(const Dict& dict, ParticleDefinition& to) {
     to.texture = dict.text("texture");
     if (dict.text("blend") == "normal") to.blend = ParticleBlend::Normal;
+    dict.read("mostDrawn", to.mostDrawn);
     dict.read("fadeOut", to.fadeOut);
     dict.read("startSize", to.startSize, to.startSizeVariance);
     dict.read("endSize", to.endSize, to.endSizeVariance);
