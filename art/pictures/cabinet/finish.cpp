@@ -1,5 +1,7 @@
 #include "cabinet/finish.h"
 
+#include <algorithm>
+
 #include "cabinet/patterns.h"
 
 namespace art::cabinet {
@@ -113,7 +115,9 @@ Stops enamel(Color color) {
 }
 
 void drawShowpiece(cairo_t* cr, std::string_view text, Font font, Rect box, const Stops& face, double edge) {
-    const double bold = edge * (font == Font::Brush ? 0.42 : 0.3);
+    // Thickening would close the gaps between the strokes of kanji.
+    const bool ascii = std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
+    const double bold = edge * (ascii ? 0.3 : 0.03);
     // Every coat is the same letters, only thicker, so each gets a box wider by its own thickness.
     const auto coat = [&](cairo_t* target, const Stops& paint, double thickness) {
         drawText(target, text, box.inset(edge - thickness),

@@ -63,10 +63,15 @@ void drawBlossom(cairo_t* cr, Point centre, double radius, Color color, double d
 }
 
 void drawMist(cairo_t* cr, Rect box, const Paint& paint) {
-    const double bar = box.h * 0.36;
-    roundedRect(cr, {box.x + box.w * 0.25, box.y, box.w * 0.55, bar}, bar);
-    roundedRect(cr, {box.x, box.centre().y - bar / 2, box.w * 0.62, bar}, bar);
-    roundedRect(cr, {box.x + box.w * 0.35, box.bottom() - bar, box.w * 0.65, bar}, bar);
+    const double bar = box.h * 0.25;
+    const auto band = [&](double from, double to, double level) {
+        roundedRect(cr, {box.x + box.w * from, box.y + (box.h - bar) * level, box.w * (to - from), bar}, bar);
+    };
+    band(0.3, 0.9, 0);
+    band(0, 0.68, 0.5);
+    band(0.2, 1, 1);
+    rectangle(cr, {box.x + box.w * 0.5, box.y + 1, bar, box.h / 2});
+    rectangle(cr, {box.x + box.w * 0.32, box.centre().y, bar, box.h / 2 - 1});
     fill(cr, paint);
 }
 

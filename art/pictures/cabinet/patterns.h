@@ -16,7 +16,7 @@ void drawRays(cairo_t* cr, Point centre, double radius, int count, Color color);
 
 // A cherry blossom with notched petals.
 void drawBlossom(cairo_t* cr, Point centre, double radius, Color color, double degrees = 0);
-// A bank of mist: three stepped, rounded bars.
+// A bank of mist: three linked, rounded bars.
 void drawMist(cairo_t* cr, Rect box, const Paint& paint);
 
 }  // namespace art::cabinet

@@ -5,9 +5,9 @@ namespace art::cabinet {
 namespace {
 
 constexpr const char* kOutline =
-    "M104 30 C140 30 160 60 158 94 C155 140 116 172 62 170 C52 169 51 161 60 157 C80 149 92 138 92 125 C66 120 52 102 "
+    "M104 30 C144 30 166 60 164 96 C161 144 118 174 66 168 C48 165 46 148 60 143 C76 138 84 132 82 122 C62 114 52 98 "
     "52 80 C52 52 74 30 104 30 Z";
-constexpr Point kHole{101, 74};
+constexpr Point kHole{96, 70};
 
 void drawStripes(cairo_t* cr, bool fromAlternateSides) {
     for (int stripe = 0; stripe < 8; ++stripe) {
@@ -22,18 +22,22 @@ void drawStripes(cairo_t* cr, bool fromAlternateSides) {
 // `stone` paints the whole picture; the jewel is cut from it.
 Draw jewel(Draw stone, Color halo) {
     return [=](cairo_t* cr) {
+        // Unmirrored, the jewel would read as the numeral 9.
+        const Saved mirrored(cr, {100, 100}, 1, 8);
+        cairo_scale(cr, -1, 1);
+        cairo_translate(cr, -106, -100);
         const Draw cutStone = [&](cairo_t* layer) {
             path(layer, kOutline);
             inside(layer, stone);
-            circle(layer, kHole, 12);
+            circle(layer, kHole, 10);
             erase(layer);
         };
         withGlow(cr, halo, 14, [&](cairo_t* glowing) {
             withRim(glowing, kInk, 4, [&](cairo_t* rimmed) { embossed(rimmed, 13, 0.9, cutStone); });
         });
         path(cr,
-             "M64 74 C66 50 88 36 114 40 C92 44 76 56 64 74 Z M146 104 C140 130 120 150 94 157 C116 144 134 128 146 "
-             "104 Z");
+             "M100 38 C130 36 152 56 156 86 C144 62 128 46 100 38 Z M128 146 C112 160 90 164 68 160 C90 158 110 154 "
+             "128 146 Z");
         fill(cr, kWhite.alpha(halo.a > 0 ? 0.85 : 0.25));
     };
 }

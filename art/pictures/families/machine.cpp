@@ -99,7 +99,8 @@ void drawLowerPanel(cairo_t* cr, Color color) {
         const Saved mirrored(cr, {face.w / 2, 0});
         cairo_scale(cr, side, 1);
         withShadow(cr, {.radius = 3, .offset = {0, 2}}, [](cairo_t* layer) {
-            drawMist(layer, {130, 128, 190, 42}, linear({130, 128}, {300, 190}, goldStops()));
+            drawMist(layer, {118, 142, 170, 32}, vertical(142, 174, {{0, kPaleGold}, {1, kGold}}));
+            drawMist(layer, {176, 34, 140, 30}, kPaleGold.alpha(0.5));
             drawBlossom(layer, {246, 112}, 25, kBlossom, 10);
             drawBlossom(layer, {207, 137}, 16, kWhite.mix(kBlossom, 0.4), 40);
             drawBlossom(layer, {274, 152}, 13, kBlossom, 25);
@@ -156,13 +157,13 @@ void drawGraphFrame(cairo_t* cr) {
 
 // The beam runs from the small graph in the top bar down to the top edge of the enlarged one.
 void drawProjectorBeam(cairo_t* cr) {
-    constexpr double kSource = 219, kEnd = 745;
+    constexpr double kSource = 266, kEnd = 745;
     blurred(cr, 3, [](cairo_t* layer) {
         const Paint light =
             vertical(kSource, kEnd, {{0, kBeam.lighter(0.6).alpha(0.6)}, {0.3, kBeam.alpha(0.3)}, {1, kBeam.alpha(0)}});
-        path(layer, "M250 219 L390 219 L640 370 L640 745 L0 745 L0 370 Z");
+        path(layer, "M248 266 L392 266 L640 325 L640 745 L0 745 L0 325 Z");
         fill(layer, light);
-        for (int ray = -6; ray <= 6; ++ray) line(layer, {320 + ray * 11.0, kSource}, {320 + ray * 170.0, kEnd});
+        for (int ray = -6; ray <= 6; ++ray) line(layer, {320 + ray * 11.0, kSource}, {320 + ray * 330.0, kEnd});
         stroke(layer, light, 3);
     });
 }

@@ -25,7 +25,7 @@ void drawKanjiNumeral(cairo_t* cr, int number) {
         drawRing(layer, kCentre, 69, 78, goldStops());
     });
     TextStyle brush = labelStyle(color);
-    brush.font = Font::Brush, brush.bold = 3.2, brush.squeeze = 0.85;
+    brush.font = Font::Brush, brush.bold = 2.2, brush.squeeze = 0.85;
     drawText(cr, kKanjiNumerals[number - 1], boxAround(kCentre - Point{2, 3}, 116, 108), brush);
     drawShowpiece(cr, padded(number), Font::Round, boxAround(kBadge, 70, 76), {{0, kWhite}, {1, color.lighter(0.75)}},
                   8);

@@ -28,16 +28,18 @@ void drawCandy(cairo_t* cr, Color color, int seed) {
     const Saved saved(cr, kBallCentre, 1, seed * 13);
     Random random(seed);
     withRim(cr, color.darker(0.45), 1.8, [&](cairo_t* layer) {
-        circle(layer, {}, 36);
-        fill(layer, color.darker(0.08));
-        for (auto [count, distance] : {std::pair{11, 34}, {6, 19}, {1, 0}}) {
+        circle(layer, {}, 33);
+        fill(layer, radial({}, 33, {{0, color.lighter(0.3)}, {1, color.darker(0.06)}}));
+        for (auto [count, reach] : {std::pair{10, 1.0}, {5, 0.6}}) {
             for (int knob = 0; knob < count; ++knob) {
-                const Point at = polar({}, distance, knob * 360.0 / count + random.range(-6, 6));
-                circle(layer, at, 10);
-                fill(layer, radial(at, 10, at - Point{3, 4},
-                                   {{0, color.lighter(0.85)}, {0.55, color.lighter(0.2)}, {1, color.darker(0.08)}}));
+                const Saved turned(layer, {}, 1, knob * 360.0 / count + random.range(-7, 7));
+                cairo_translate(layer, 44 * reach, 0);
+                path(layer, "M-19 -11 L-6 -6 Q6 0 -6 6 L-19 11 Z");
+                fill(layer,
+                     linear({-19, 0}, {}, {{0, color.alpha(0)}, {0.35, color.darker(0.04)}, {1, color.lighter(0.8)}}));
             }
         }
+        glowSpot(layer, {}, 11, kWhite.alpha(0.8));
     });
 }
 
@@ -56,7 +58,7 @@ void drawCaseFront(cairo_t* cr, Color color) {
     constexpr const char* kFace = "M92 58 L548 58 L538 180 Q536 196 520 196 L120 196 Q104 196 102 180 Z";
     path(cr, kFace);
     inside(cr, [&](cairo_t* face) {
-        cover(face, vertical(58, 196, {{0, color.lighter(0.3).alpha(0.22)}, {1, color.alpha(0.5)}}));
+        cover(face, vertical(58, 196, {{0, color.lighter(0.5).alpha(0.1)}, {1, color.alpha(0.28)}}));
         path(face,
              "M150 58 L200 58 L160 196 L110 196 Z M212 58 L226 58 L186 196 L172 196 Z M490 58 L510 58 L470 196 L450 "
              "196 Z");
@@ -70,7 +72,6 @@ void drawCaseFront(cairo_t* cr, Color color) {
             fill(layer, color.lighter(0.12));
         });
     });
-    for (double x : {150, 490}) drawBlossom(cr, {x, 160}, 16, kPaleGold, x);
 }
 
 // The capsule's parts are drawn around the origin, with a radius of 100.

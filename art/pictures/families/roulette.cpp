@@ -83,10 +83,11 @@ void drawTitle(cairo_t* cr, Language language) {
     drawShowpiece(cr, kTitle.in(language), fontFor(language), boxAround(kHub, 570, 104), enamel(rgb(0xffdc50)), 7);
 }
 
-// The result is read against the wheel, so a white halo sets it off.
+// The result is read against the wheel, so a dark cloud sets it off.
 Draw announcement(std::string text, Font font, Rect box, Color color) {
     return [=](cairo_t* cr) {
-        withGlow(cr, kWhite, 12, [&](cairo_t* layer) { drawShowpiece(layer, text, font, box, enamel(color), 13); });
+        withGlow(cr, kBlackLacquer.alpha(0.9), 26,
+                 [&](cairo_t* layer) { drawShowpiece(layer, text, font, box, enamel(color), 13); });
     };
 }
 
@@ -109,9 +110,9 @@ void addRoulette(Pictures& pictures) {
         for (const Result& result : kResults) {
             const std::string name = "BIG_TXT_MOJI_" + result.name;
             add(name + suffix, announcement(std::string(result.words.in(language)), fontFor(language),
-                                            {30, 160, 580, 156}, result.color));
+                                            {36, 164, 568, 156}, result.color));
             add(name + "_SUJI" + suffix,
-                announcement("1/" + result.denominator, Font::Round, {70, 326, 500, 160}, result.color));
+                announcement("1/" + result.denominator, Font::Round, {70, 320, 500, 160}, result.color));
         }
     }
 }

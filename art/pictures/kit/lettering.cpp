@@ -31,7 +31,6 @@ Face faceOf(Font font) {
         case Font::Brush: return {"KouzanBrushFont"};
         case Font::SerifTraditional: return {"Noto Serif CJK TC", PANGO_WEIGHT_BOLD};
         case Font::SerifSimplified: return {"Noto Serif CJK SC", PANGO_WEIGHT_BOLD};
-        case Font::Digital: return {"DSEG7 Classic", PANGO_WEIGHT_BOLD};
     }
     throw std::logic_error("unknown font");
 }

@@ -26,7 +26,7 @@ struct Phrase {
     }
 };
 
-enum class Font { Round, SansTraditional, SansSimplified, Brush, SerifTraditional, SerifSimplified, Digital };
+enum class Font { Round, SansTraditional, SansSimplified, Brush, SerifTraditional, SerifSimplified };
 
 // The everyday font of a language.
 Font fontFor(Language language);

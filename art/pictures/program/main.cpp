@@ -10,6 +10,7 @@
 
 #include "kit/pictures.h"
 #include "program/contact_sheets.h"
+#include "program/counter_font.h"
 #include "program/png_file.h"
 
 namespace art {
@@ -92,6 +93,7 @@ bool run(const Options& options) {
     for (const fs::path& folder : {options.out, options.sheets}) {
         if (!folder.empty()) fs::create_directories(folder);
     }
+    if (!options.out.empty()) writeCounterFonts(options.out / "fonts");
     std::vector<Bitmap> thumbnails(pictures.size(), Bitmap({1, 1}));
     const bool succeeded = forEach(pictures, options.jobs, [&](std::size_t i) {
         const Bitmap bitmap = render(pictures[i]);
@@ -108,7 +110,7 @@ bool run(const Options& options) {
 int main(int argc, char** argv) {
     art::Options options;
     CLI::App app("Draws Plovik's pictures.");
-    app.add_option("--out", options.out, "Write the pictures into this folder");
+    app.add_option("--out", options.out, "Write the pictures and the counter font into this folder");
     app.add_option("--sheets", options.sheets, "Write contact sheets, family by family, into this folder");
     app.add_option("--family", options.families, "Only these families");
     app.add_option("--name", options.prefixes, "Only pictures whose names begin with one of these");

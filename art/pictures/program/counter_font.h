@@ -1,0 +1,12 @@
+// The seven-segment font of the top bar's counters. The installed segment fonts are over 0.8 em wide, at which the
+// counters run into their captions, so the game has a narrow one of its own.
+#pragma once
+
+#include <filesystem>
+
+namespace art {
+
+// Writes the font under both of the names that the game loads: one for digits, one for signs.
+void writeCounterFonts(const std::filesystem::path& folder);
+
+}  // namespace art
