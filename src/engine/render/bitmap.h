@@ -6,7 +6,7 @@
 namespace engine {
 
 // The colour is premultiplied by the alpha.
-struct Pixel {
+struct alignas(std::uint32_t) Pixel {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
     std::uint8_t b = 0;

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/color.h"
 #include "engine/platform/log.h"
@@ -31,11 +32,8 @@ void scaleColor(Pixel& pixel, int numerator, int denominator) {
 
 void premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels) {
-        if (pixel.a == kTransparent) {
-            pixel = {};
-        } else if (pixel.a != kOpaque) {
-            scaleColor(pixel, pixel.a, kOpaque);
-        }
+        const bool isBlank = std::bit_cast<std::uint32_t>(pixel) == 0;
+        if (!isBlank && pixel.a != kOpaque) scaleColor(pixel, pixel.a, kOpaque);
     }
 }
 

@@ -77,6 +77,8 @@ void Renderer::drawFrame(Size size, float pixelsPerPoint, const Drawing& drawing
     loader.beginFrame(painter.stamps());
     mesh.build(painter.stamps(), size);
     device.draw(mesh, size);
+    // Pictures that no node shows go before those of a covered scene, which will be needed again all at once.
+    if (loader.bytes() > textureBudget_) textures().purgeUnused();
     loader.endFrame(textureBudget_);
     lastFrame_ = {static_cast<int>(mesh.batches().size()), mesh.screensDrawn()};
 }

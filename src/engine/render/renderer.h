@@ -45,7 +45,7 @@ public:
     const FrameStats& lastFrame() const { return lastFrame_; }
     // The memory that the textures take now.
     std::size_t textureBytes() const;
-    // Beyond this, the pixels that were drawn longest ago are dropped.
+    // Beyond this, the pictures that nothing uses are dropped, then the pixels that were drawn longest ago.
     void setTextureBudget(std::size_t bytes) { textureBudget_ = bytes; }
 
 private:
