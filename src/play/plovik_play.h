@@ -7,6 +7,7 @@
 
 #include "catalog/plovik_data.h"
 #include "common/game_scene.h"
+#include "play/reels/reel.h"
 #include "play/states.h"
 #include "rules/machine.h"
 #include "rules/troupe.h"
@@ -120,16 +121,171 @@ public:
 
     // ======== reels/ ========
 
-    // ---- strips.cpp: the three strips and their symbols
+    // LFT, CTR and RIG are the left, centre and right reel. The window is turned, so on screen they are rows.
+
+    // ---- strips.cpp: the three strips, and putting them on a symbol
+    static constexpr int REEL_PAI_NUM = kStripCells;  // pai, "tile": a symbol cell
+    float REEL_CELL_H = 0, REEL_STRIP_SCALE = 1;
+    float REEL_LFT_X = 0, REEL_CTR_X = 0, REEL_RIG_X = 0;
+    float MAIN_VST_OFS_Y = 0;  // offset of the centre display
+    Ref<Sprite> REEL_LFT_Sp, REEL_CTR_Sp, REEL_RIG_Sp;
+    PerCell<float> REEL_OFST_TBL_LFT{}, REEL_OFST_TBL_CTR{}, REEL_OFST_TBL_RIG{};  // a strip's y at each position
+    int REEL_LFT_POS = 1, REEL_CTR_POS = 2, REEL_RIG_POS = 3;
+    float YOIN_DEPTH = 0;  // yoin, "lingering": the bounce of a stop
+
+    Reel reel(Side side);
+    void MakeInitReel_FELMO_BASE();
+    void SET_DEME(int left, int center, int right);  // deme: what the reels show; here the middle row
+    void SET_DEME_LFT(int symbol), SET_DEME_CTR(int symbol), SET_DEME_RIG(int symbol);
+    static int GET_OFST_FROM_NO_JUN_ME(int symbol);     // jun, "forward": the centre and right strips
+    static int GET_OFST_FROM_NO_GAYAKU_ME(int symbol);  // gyaku, "reverse": the left one
+    void SETTING_REEL_STOP_YOIN();
+    void LFT_REEL_STOP_YOIN(), CTR_REEL_STOP_YOIN(), RIG_REEL_STOP_YOIN();
+    void LFT_REEL_STOP_YOIN_SLOW(), CTR_REEL_STOP_YOIN_SLOW(), RIG_REEL_STOP_YOIN_SLOW();
+
+    // ---- symbols.cpp: the cells of the strips and their two looks
+    static constexpr float REEL_PAI_SCALE = 0.25f;
+    PerCell<Ref<Sprite>> REEL_PAI_LFT_Sp, REEL_PAI_CTR_Sp, REEL_PAI_RIG_Sp;
+    SymbolPictures MONSTER_TILE_BATCH, G_SUUJI_BATCH;  // the everyday look: characters and lettering (suuji, "numeral")
+    SymbolPictures MONSTER_BIG_BATCH, SUUJI_BATCH;     // the festive look of the probability-up state
+    std::array<Ref<SpriteBatch>, 2> PACHI_BALL_BATCH;  // silver, gold
+    std::array<Ref<SpriteBatch>, 7> KONPEI_BATCH;
+    std::vector<Ref<SpriteBatch>> BG_BATCH_LIST;
+    int BACKGROUND_NUM = 0;
+
+    void makeSpriteBatchNode_PACHI_FELMO();
+    void MakeInitReel_FELMO(bool isFestive);
+    void CHG_Reel_VUK_LFT(bool isFestive), CHG_Reel_VUK_CTR(bool isFestive), CHG_Reel_VUK_RIG(bool isFestive);
+    void CHG_Reel_VUK_ALL(bool isFestive);
+
+    // ---- outcome.cpp: what the reels stop on (hazure, "miss")
+    Grid REEL_NO_TBL;  // the next stop
+    Grid LAST_DEME;    // the spin's last stop, after any revival
+    Line ATARI_LINE_PTN_MJ = Line::Miss;
+    Line STOP_ATARI_LINE_PTN = Line::Miss;  // the line that a revival will complete
+    Line KYUIN_TYPE = Line::Upper;          // the line as first drawn, which picks the hit sound
+    int ATARI_NUMBER_PTN_MJ = 0;            // the number of the hit or reach
+    int REAL_ATARI_NO = 0;                  // that number as first drawn
+    int SYS_DATA_BF_DEME_LFT0 = 0, SYS_DATA_BF_DEME_LFT1 = 0, SYS_DATA_BF_DEME_LFT2 = 0;  // the outcome that is saved
+    int SYS_DATA_BF_DEME_CTR0 = 0, SYS_DATA_BF_DEME_CTR1 = 0, SYS_DATA_BF_DEME_CTR2 = 0;
+    int SYS_DATA_BF_DEME_RIG0 = 0, SYS_DATA_BF_DEME_RIG1 = 0, SYS_DATA_BF_DEME_RIG2 = 0;
+    int PIN_MAN_SOU_TYPE_BF = 0;  // saved with it, and always 0
+
+    void INIT_DEME_DAISANGEN();  // the outcome that a new game opens on
+    void REEL_CTRL_INIT_FELMO();
+    void SET_REEL_NO_TBL_ATARI(), SET_REEL_NO_TBL_STOP_ATARI();
+    void SET_REEL_NO_TBL_HAZURE(), SET_REEL_NO_TBL_HAZURE_REACH();
+    void CALC_REEL_NO_TBL_ATARI_DEME();
+    void SET_CTR_12(int top);
+    static int GET_1CEL_UE_CTR(int top);        // ue, "up"
+    void CHANGE_CTR_RIG(), CHANGE_RIG_1KOMA();  // koma, "cell"
+    bool CHECK_ATARI_DEME() const, CHECK_REACH_DEME() const;
+    int GET_REACH_PTN() const;
+    void SET_LAST_DEME();
+
+    // ---- spin_plan.cpp: the phases of a spin, and the placement that makes it end on the outcome
+    PerPhase<float> REEL_STEP_TIME_LFT{}, REEL_STEP_TIME_CTR{}, REEL_STEP_TIME_RIG{};
+    PerPhase<int> REEL_PHASE_LEN_LFT{}, REEL_PHASE_LEN_CTR{}, REEL_PHASE_LEN_RIG{};
+    PerPhase<int> REEL_PHASE_END_LFT{}, REEL_PHASE_END_CTR{}, REEL_PHASE_END_RIG{};
+    int REEL_SET_STEP_LFT = 0, REEL_SET_STEP_CTR = 0, REEL_SET_STEP_RIG = 0;     // steps before the placement
+    int REEL_REST_STEP_LFT = 0, REEL_REST_STEP_CTR = 0, REEL_REST_STEP_RIG = 0;  // and after it
+    float REEL_STOP_WAIT = 0;                                                    // from a miss to the next spin
+
+    void REEL_SETTING_INIT();
+    void REEL_SETTING_NORMAL_SHORT(), REEL_SETTING_CENTER_LONG();
+    int GET_LFT_TOP() const, GET_CTR_TOP() const, GET_RIG_TOP() const;
+    void CALC_REEL_LFT(), CALC_REEL_CTR(), CALC_REEL_RIG();
+    void CALC_HAZURE_LFT(), CALC_HAZURE_CTR(), CALC_HAZURE_RIG();
 
     // ---- spin.cpp: the step machine
+    int REEL_LFT_STEP = 0, REEL_CTR_STEP = 0, REEL_RIG_STEP = 0;
+    bool REEL_LFT_RUN_FLG = false, REEL_CTR_RUN_FLG = false, REEL_RIG_RUN_FLG = false;
+    int GYOGUN_DRAW_NO = 0;  // the school of fish passes when this is 1
 
-    // ---- outcome.cpp: what the reels stop on (deme)
+    void REEL_LFT_START(), REEL_CTR_START(), REEL_RIG_START();
+    void REEL_CTRL_LFT(), REEL_CTRL_CTR(), REEL_CTRL_RIG();
+    void REEL_MOV_LFT_N1(float seconds), REEL_MOV_CTR_N1(float seconds), REEL_MOV_RIG_N1(float seconds);
 
-    // ---- revival.cpp: misses that turn into hits
+    // ---- stops.cpp: what follows a reel's last step
+    void REEL_LFT_END(), REEL_CTR_END(), REEL_RIG_END();
+    void REEL_CTR_END_REACHE_3();  // after a re-spin
+    void REEL_CTR_END_ATARI_START();
+
+    // ---- revival.cpp: misses that turn into hits (stop kara atari, "from a stop to a hit"), by a slide (suberi)
+    int SUBERI_REST_NUM = 0, SUBERI_TOTAL_NUM = 0;
+    float SUBERI_TIME = 0;
+
+    // Arms the next step of a presentation, which is left out if the game has ended by then.
+    void afterUnlessEnded(float seconds, void (PlovikPlay::*step)());
+    void startRevival();
+    // Brings the music, lamps and symbols to rest as a miss would.
+    void feignMiss();
+    void STOP_KARA_ATARI(), STOP_KARA_ATARI_STEPUP_KAKUHEN(), STOP_KARA_ATARI_HIBIS_SUPER();
+    void STOP_KARA_ATARI_ZENKAITEN(), STOP_KARA_ATARI_GYAKUKAITEN();  // full and reverse rotation: never drawn
+    void STOP_KARA_ATARI_REEL_MOVE();
+    static int GET_ZURASI_NUM(int fromSymbol, int toSymbol);  // zurashi, "shift"
+    void REEL_CTRL_CTR_SUBERI();
+    void REEL_MOV_CTR_SUBERI(float seconds);
+
+    // ---- freeze.cpp: the revival by a power cut
     bool NOW_FREEZE_FLG = false;
 
-    // ---- symbol effects
+    void STOP_KARA_ATARI_FREEZE();
+    void STOP_KARA_ATARI_FREEZE_LATER(), STOP_KARA_ATARI_FREEZE_LATER2(), STOP_KARA_ATARI_FREEZE_LATER3();
+    void FREEZE_GRAPH_ON_OFF(bool isOn);
+    void FREEZE_SLUMP_GRAPH();
+    void FREEZE_DIGIT_ON_OFF(bool isOn, float waitSeconds, float seconds);
+
+    // ---- respin.cpp: all three reels run again (mugen, "endless") and stop on a probability-up hit
+    bool RE_ROTATION_STOP_FLG = false;
+    float MUGEN_MV_TIME = 0;  // seconds to a cell
+
+    void RE_ROTATION_KAKUHEN_ATARI(), RE_ROTATION_STOP();
+    void REEL_CTRL_LFT_MUGEN_FELMO(), REEL_CTRL_CTR_MUGEN_FELMO(), REEL_CTRL_RIG_MUGEN_FELMO();
+    void REEL_CTRL_LFT_MUGEN_FELMO_END(), REEL_CTRL_CTR_MUGEN_FELMO_END(), REEL_CTRL_RIG_MUGEN_FELMO_END();
+    void MUGEN_MV_TIME_FAST(), MUGEN_MV_TIME_FAST1(), MUGEN_MV_TIME_FAST2();
+    void MUGEN_MV_TIME_SLOW(), MUGEN_MV_TIME_SLOW1(), MUGEN_MV_TIME_SLOW2();
+
+    // ---- symbol_opacity.cpp: futoumei is "opaque", hantoumei "half-transparent", zentoumei "transparent"
+    static constexpr int PAI_FUTOUMEI_OPA = 255, PAI_HANTOUMEI_OPA = 80;
+    int PAI_FADE_HANTOUMEI_OPA = 0;
+
+    void PAI_FUTOUMEI_LFT(), PAI_FUTOUMEI_CTR(), PAI_FUTOUMEI_RIG(), PAI_FUTOUMEI_ALL();
+    void PAI_FUTOUMEI_LFT_NEO(), PAI_FUTOUMEI_CTR_NEO(), PAI_FUTOUMEI_RIG_NEO();  // by a fade
+    void PAI_HANTOUMEI_LFT_NEO(bool fades), PAI_HANTOUMEI_CTR_NEO(bool fades), PAI_HANTOUMEI_RIG_NEO(bool fades);
+    void PAI_HANTOUMEI_LFT(), PAI_HANTOUMEI_RIG();  // all but the symbols of the reach
+    void PAI_ZENTOUMEI_LFT(), PAI_ZENTOUMEI_CTR(), PAI_ZENTOUMEI_RIG(), PAI_ZENTOUMEI_ALL();
+    void PAI_FADE_ZENTOUMEI_LFT(float seconds), PAI_FADE_ZENTOUMEI_CTR(float seconds);
+    void PAI_FADE_ZENTOUMEI_RIG(float seconds), PAI_FADE_ZENTOUMEI_ALL(float seconds);
+    void PAI_FADE_HANTOUMEI_LFT(float seconds), PAI_FADE_HANTOUMEI_CTR(float seconds);
+    void PAI_FADE_HANTOUMEI_RIG(float seconds), PAI_FADE_HANTOUMEI_ALL(float seconds, int opacity);
+    bool CHECK_REACH_FOR_NO_LFT(int symbol) const, CHECK_REACH_FOR_NO_RIG(int symbol) const;
+
+    // ---- symbol_motion.cpp: punyu is the pulse of the reach symbols, hishage the squash of a strip
+    void PAI_PUNYU_LFT_START(), PAI_PUNYU_RIG_START(), PAI_PUNYU_LFT_STOP(), PAI_PUNYU_RIG_STOP();
+    void PAI_HISHAGE_LFT_START_NEO(), PAI_HISHAGE_CTR_START_NEO(), PAI_HISHAGE_RIG_START_NEO();
+    void PAI_HISHAGE_LFT_STOP_NEO(), PAI_HISHAGE_CTR_STOP_NEO(), PAI_HISHAGE_RIG_STOP_NEO();
+    void PAI_HISHAGE_ALL_START_NEO(), PAI_HISHAGE_ALL_STOP_NEO();
+    void GAMEN_YURASHI_DOON(), GAMEN_YURASHI_DOON_END();  // gamen yurashi, "screen shake"
+
+    // ---- hit_line.cpp: setting off the symbols of a hit
+    bool CHECK_REACH_FOR_NO_LFT_ATARI(int symbol) const, CHECK_REACH_FOR_NO_RIG_ATARI(int symbol) const;
+    bool CHECK_REACH_FOR_NO_CTR_ATARI(int symbol) const;
+    void PAI_HANTOUMEI_LFT_ATARI(), PAI_HANTOUMEI_CTR_ATARI(), PAI_HANTOUMEI_RIG_ATARI(), PAI_HANTOUMEI_ALL_ATARI();
+    void ADD_ATARI_EFF_LFT_ATARI(), ADD_ATARI_EFF_CTR_ATARI(), ADD_ATARI_EFF_RIG_ATARI(), ADD_ATARI_EFF_ALL_ATARI();
+    void DEL_ATARI_EFF_LFT_ATARI(), DEL_ATARI_EFF_CTR_ATARI(), DEL_ATARI_EFF_RIG_ATARI(), DEL_ATARI_EFF_ALL_ATARI();
+
+    // ---- fire_balls.cpp: flames and stars behind the symbols (kiguu, "odd or even"; hinotama, "fire orb")
+    FireBallKind FIRE_BALL_KIND = FireBallKind::FireBar;
+    int STAR_BALL_TEX_NO = 0;
+
+    void drawFireBallLook();
+    void Start_Fire_Ball_EFFECT_LFT(), Start_Fire_Ball_EFFECT_CTR(), Start_Fire_Ball_EFFECT_RIG();
+    void Start_Fire_Ball_EFFECT_LFT_KIGUU(), Start_Fire_Ball_EFFECT_CTR_KIGUU(), Start_Fire_Ball_EFFECT_RIG_KIGUU();
+    void Start_Fire_Ball_EFFECT_ALL_KIGUU();
+    void End_Fire_EFFECT_CTR(), End_Fire_EFFECT_ALL();
+    void ADD_EFF_SUJI(Node& numberGrid);
+    void DEL_HINOTAMA(), DEL_HINOTAMA_CTR();
 
     // ---- goddess_reach.cpp
 
@@ -323,6 +479,13 @@ public:
     // ---- gift_window.cpp
 
     // ======== dormant/plovik_play/: nothing in the game calls these ========
+
+    // ---- tile_effects.cpp: older forms of the symbol effects
+    void PAI_HISHAGE_LFT_START(), PAI_HISHAGE_CTR_START(), PAI_HISHAGE_RIG_START();
+    void PAI_HISHAGE_LFT_STOP(), PAI_HISHAGE_CTR_STOP(), PAI_HISHAGE_RIG_STOP();
+    void PAI_HANTOUMEI_CTR(), PAI_HANTOUMEI_ALL();
+    void PAI_FADE_NOT_TOUMEI_LFT(float seconds), PAI_FADE_NOT_TOUMEI_CTR(float seconds);
+    void PAI_FADE_NOT_TOUMEI_RIG(float seconds), PAI_FADE_NOT_TOUMEI_ALL(float seconds);
 };
 
 }  // namespace plovik

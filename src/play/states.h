@@ -14,6 +14,9 @@ enum class Latch { Spent = -1, Clear = 0, Set = 1 };
 
 enum class CapsuleState { None = 0, OpensByItself = 1, WaitsForTap = 2 };
 
+// What burns behind the symbols of a revival. The two kinds of star ball differ only in the sound that announces them.
+enum class FireBallKind { FireBar = 0, StarBall = 1, OtherStarBall = 2 };
+
 enum class SaveKind {
     Suspend = 1,          // leaving, or going to the background: a bonus that was won is settled first
     CollectionVisit = 2,  // the game goes on afterwards
