@@ -7,9 +7,12 @@
 
 #include "catalog/plovik_data.h"
 #include "common/game_scene.h"
+#include "engine/scene/render_texture.h"
 #include "play/reels/reel.h"
 #include "play/states.h"
+#include "rules/balance_history.h"
 #include "rules/machine.h"
+#include "rules/ranking.h"
 #include "rules/troupe.h"
 
 namespace plovik {
@@ -26,9 +29,19 @@ public:
     int DIN_GAME_MODE = kRedMode;
     Plovik_Data DATA_CATALOG;
     float REACH_FRAME_RATE = 30;
+    Ref<RenderTexture> CLEAR_RENDER_TEX;
 
+    PlovikPlay();
+    static std::shared_ptr<PlovikPlay> create();
     static ScenePtr createScene();
+    static ScenePtr createSceneOption(int mode);
+    void initMode(int mode);
     void setPlaymode(int mode);
+    void MAKE_READ_USERDEFAULT_DATA_PACHI_MJ();
+    void makeInitGuiPachi();
+    void INIT_MJ_PARAMETER();
+    void MainLogicPACHI_MJ();
+    void update(float seconds) override;
 
     // ---- board.cpp: the cabinet, and the layout that everything else is placed by
     static constexpr std::array DARK_UI_OPA{0, 200, 140, 100, 0};  // levels of shade
@@ -59,13 +72,33 @@ public:
     static constexpr int NIJI_MAIN_OFF_OPA = 0, NIJI_MAIN_ON_OPA = 180;
     static constexpr int NIJI_SIX_OFF_OPA = 0, NIJI_SIX_ON_OPA = 255;
 
+    void MakeBannerBG();
+
     // ---- input.cpp: touches and the back key
     bool ALREADY_TAP_BIG_GRAPH_CHANGE_FLG = false;  // the player has found out that the graph can be enlarged
     int TAP_NUM_GRAPH_CHG = 0;
 
+    bool onTouchBegan(Vec2 location) override;
+    void onTouchMoved(Vec2 location) override;
+    void onTouchEnded(Vec2 location) override;
+    void onKeyReleased(Key key) override;
+
     // ---- handle.cpp: the launch handle
     HandleState HANDLE_ON_FLG = HandleState::Off;
     HandleState BF_HANDLE_ON_FLG = HandleState::Off;  // before a presentation locked it
+
+    void HANDLE_ON_ANIMATION(HandleState state);
+    void HANDLE_OFF_ANIMATION();
+    void FULL_AUTO_HANDLE_START();
+    void FULL_AUTO_HANDLE_STOP();
+    void AUTO_HANDLE_END();
+    void FORCE_HANDLE_OFF();
+    void FULL_SEMI_HANDLE_HUKKI();  // hukki, "return": gives the handle back, unless the game has ended
+    void FREEZE_HANDLE_EABLE();
+    void LOOP_COUNTUP_LANP_IF_ON();
+    void HANDLE_LIGHT_ON();
+    void HANDLE_LIGHT_OFF();
+    void HANDLE_LIGHT_OFF_NO_EFF();
 
     // ---- game_start.cpp: the machine's settings, and a new or resumed game
     bool FELMO_KAKUHEN_CHU_STS = false;     // kakuhen: the probability-up state
@@ -76,11 +109,77 @@ public:
     int SYS_SETTING_C_BAKEMONO = 0;  // and the candy rush (bakemono, "monster")
     int BONUS_DEDAMA = 0;            // dedama, "balls paid out": by one bonus
     int BONUS_TTL_ROUND = 0;
-    int KON_TAMA = 0;           // balls that one dropped ball stands for
-    int BONUS_TAMA_SP_NUM = 0;  // balls dropped
+    int KON_TAMA = 0;              // balls that one dropped ball stands for
+    int BONUS_TAMA_SP_NUM = 0;     // balls dropped
+    int SYS_BORDER_LINE_BASE = 0;  // entries that 250 balls buy in this game,
+    int SYS_BORDER_LINE_NUM = 0;   // and so the mean cost of one
+    // kakuritsu, "probability": the machine's odds of a hit, and the copies that the lottery draws with
+    static constexpr int SPEC_KAKURITSU_33 = 33, SPEC_KAKURITSU_222 = 222, SPEC_KAKURITSU_333 = 333;
+    int SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 0, SPEC_ATARI_KAKURITSU_222 = 0, SPEC_ATARI_KAKURITSU_333 = 0;
+    static constexpr int DIN_VUK_ST_CHANCE_NUM_1 = 77;  // the red mode's allowance of spins without a hit
+
+    void SYS_RENEW_INIT_ALL_DATA(int mode);
+    void INIT_START_GAME_DATA();
+    void INIT_VUK_MACHINE_SETTING();
+    void INIT_DESIDE_SETTING();
+    void SET_BORDER_LINE_DATA();
+    void RESTORE_BORDER_LINE_DATA();
+    int BONUS_DEDAMA_DATA_FELMO();
 
     // ---- held_spins.cpp: the lamps of the spins that wait (horyu)
-    int DIN_LAMP_PIKA_NUM_MJ = 0;  // spins held
+    static constexpr int kMaxHeldSpins = 8;
+    static constexpr int LAMP_OPA = 200;
+
+    // A spin keeps its slot while its lamp moves from place to place, towards place 0.
+    struct HoryuLampSts {
+        bool ONOFF = false;
+        LampColor COLOR = LampColor::None;
+        bool ATARI = false;
+        bool KAKUHEN = false;
+        int LBLNO = 0;  // the lamp's tag
+        Presentation REACH_TYPE = Presentation::None;
+        int YOKOKUNO = 0;
+        float LMHST = 0;  // x of its place
+    };
+
+    int DIN_LAMP_PIKA_NUM_MJ = 0;                        // spins held
+    PerMode<int> SYS_DATA_HORYU_NUM{};                   // that count as last saved or restored
+    std::array<HoryuLampSts, kMaxHeldSpins> H_LAMP_STS;  // by slot
+    std::array<Ref<Sprite>, kMaxHeldSpins> H_LAMP_Sp;
+    std::array<bool, kMaxHeldSpins> LAMP_ID_USE_FLG{};
+    std::array<Vec2, kMaxHeldSpins> H_LAMP_POS;  // by place
+    float H_LAMP_SCALE = 0;
+    bool COUNTUP_BUSY_FLG = false;  // the newest lamp is fading in
+
+    void MakeHoryuLAMP();
+    void CountUpHoryuLAMP();
+    void CountUpHoryuLAMP_END();
+    void INI_NOT_USE_LAMP_ID();
+    int GET_NOT_USE_LAMP_ID() const;
+    void SET_NOT_USE_LAMP_ID(int id);
+    int GET_NOW_INFO_NO(float x) const;
+    static const char* GET_MAGATAMA_FILE_FROM_ID(LampColor color);  // magatama: the comma-shaped jewel
+    static const char* GET_RANDOM_MAGATAMA_FILE();
+    static void PRINT_COLOR_TYPE(LampColor color);
+    void DISP_LAMP();
+    void DEL_LAMP();
+
+    // ---- countdown.cpp: the front lamp becomes a spin, and the frog may announce (yokoku) a later one
+    struct Announcement {
+        bool isGenuine = false;
+        bool isDecoy = false;
+        int decoyStepsLeft = 0;
+    };
+
+    bool COUNTDOWN_BUSY_FLG = false;
+    int NOW_LAMP_ID = 0;  // the lamp last consumed
+    LampColor NOW_LAMP_COLOR = LampColor::None;
+    bool YOKOKU_FIND_FLG = false;  // a probability-up hit is held,
+    int YOKOKU_POS = 0;            // on this place
+    Announcement KAERU_MAN_STS;
+
+    void CountDownHoryuLAMP();
+    void CountDownHoryuLAMP_END();
 
     // ---- lottery.cpp: drawing a spin and setting it off
     bool KAITEN_CHU_FLG = false;         // kaiten, "spin": one is on the reels
@@ -88,6 +187,17 @@ public:
     bool NOW_KAKUHEN_ATARI_FLG = false;  // a probability-up hit
     Presentation NOW_REACH_TYPE = Presentation::None;
     bool LONG_REACH_FLG = false;
+
+    void GET_LAMP_ALL_INFO(HoryuLampSts& record) const;
+    bool JUDGE_ATARI_HAZURE_FELMO() const;  // hazure, "miss"
+    bool JUDGE_KAKUHEN_FELMO() const;
+    static bool GET_LONG_REACH_FLG_FROM_MAGA_COLOR(LampColor color);
+    void EVENT_PACHI_MAIN_MJ();
+    void Atari_Ctrl_MJ();
+    void Hazure_Ctrl_MJ();
+    void LONG_REEL_ATARI();
+    void LONG_REEL_HAZURE();
+    void NORMAL_REEL_HAZURE();
 
     // ---- counters.cpp: the counts of the game, the ball balance and its graph samples
     PerMode<int> SYS_DATA_ATARI_NUM{};          // hits
@@ -102,20 +212,77 @@ public:
     int SYS_DATA_ATARI_BAKEMONO_SET_NUM = 0;     // candy rushes entered
     int SYS_DATA_ATARI_BAKEMONO_CNT_NUM = 0;     // hits that they forced
     int NOW_RUSH_I_NUM = 0, NOW_RUSH_B_NUM = 0;  // those two, for the records
+    using UniquePoint = plovik::UniquePoint;
+    std::vector<int> VC_100;        // the samples of the open block
+    std::vector<UniquePoint> VC_T;  // what is kept of the closed blocks,
+    int SADAMA_100_CNT = 0;         // and their number
+    int LATEST_H_CNT_SZ = 0;        // where the graph puts the newest sample
+
+    void SYS_RENEW_SADAMA_NUM(int mode);
+    int CALC_COUNT_TAMA_NUM();
+    static int CALC_RUSH_TAMA_NUM();
+    void SYS_UPDATE_SADAMA_DATA(int mode, int balls, Booking kind);  // does nothing once the game has ended,
+    void SYS_RENEW_ATARI_MAIN_CHIEN();                               // nor does this, which books a hit
+    void SYS_RENEW_ATARI_NUM(int mode);
+    void SYS_INIT_ATARI_NUM(int mode);
+    void SYS_UPDATE_HORYU_REN(int mode);
+    void SYS_CLEAR_HORYU_REN(int mode);
+    void SYS_RENEW_KAITEN_NUM(int mode);
+    void SYS_INIT_KAITEN_NUM(int mode);
+    void SYS_RENEW_TTL_KAITEN_NUM(int mode);
+    static int GET_DIGIT_NUM(int number);
+    // Shows a count on a label of the counter panel, if that exists.
+    void showCount(int labelTag, int count, Color color);
 
     // ---- clock.cpp: the parlour clock and the end of the game
     bool GAME_END_FLG_MJ = false;
+    int TOTAL_CLOCK_TIME_SS = 0;        // seconds since the parlour opened,
+    int TOTAL_CLOCK_TIME_SS_BONUS = 0;  // and those of them that bonuses took
+
+    void INIT_TIME_STAMP(bool isResumed);
+    void UPDATE_TIME_STAMP(Booking kind);
+    std::string CALC_TIME_STAMP() const;
+    std::string CALC_TIME_STAMP_REMAIN() const;
+    bool CHECK_GAME_END_TIME(int mode) const;
+    void ALL_REEL_STOP_MJ();
+    void ALL_REEL_STOP_MJ_BONUS_END();
+    void CHIEN_KAITEN_OFF();  // chien, "delayed"
+    void GAME_END_ENTAME_MODE();
 
     // ---- saved_game.cpp: suspending and resuming (chudan)
+    PerMode<bool> CHUDAN_FLG_MJ{};  // the game being set up is a resumed one
+
+    void SAVE_SYSTEM_DATA_MJ(SaveKind kind);
+    void RESTORE_SYSTEM_DATA_MJ();
+    void INIT_SYSTEM_DATA_MJ();
+    void SAVE_GRAPH_DATA_MJ();
+    void RESTORE_GRAPH_DATA_MJ();
+    void SaveHoryuLAMP();
+    void RestoreHoryuLAMP();
+    void NotRestoreHoryuLAMP();
+    void SAVE_SONG_OPEN_FLG(int song);
+    void SAVE_PRE_SONG_OPEN_FLG(int song);  // without the flush
 
     // ---- records.cpp: lifetime records and the ranking
     PerMode<int> SYS_P_DATA_TOTAL_PLAY_NUM{};
+    using rank_t = plovik::rank_t;
+
+    void SAVE_GAME_END_MEMORY_DATA();
 
     // ---- leaving.cpp: to the title, to the collection and to the background
     bool POPSCENE_NOW_FLG = false;       // the scene is being left: no spin, sound or song starts
     bool ZUKAN_FUNC_OPEN_FLG = false;    // zukan, "picture book": the collection can be visited
     bool PUSH_ZUKAN_GO_NOW_FLG = false;  // and is being visited
+    bool POPSCENE_DONE_FLG = false;
+    Subscription backFromCollection;
 
+    void POPSCENE_MJ();
+    void POPSCENE_MJ_BLACK();
+    void POPSCENE_SAVE();
+    void POPSCENE_MJ_REAL();
+    void PUSHSCENE_ZUKAN();
+    void eventBackZukan();
+    void zukan_end_pachi();
     void PPLAY_BG_JOB();
     void PPLAY_FG_JOB();
 
@@ -182,6 +349,7 @@ public:
     bool CHECK_ATARI_DEME() const, CHECK_REACH_DEME() const;
     int GET_REACH_PTN() const;
     void SET_LAST_DEME();
+    std::array<std::array<int, 3>, 3> SYS_DATA_BF_DEME{};  // the outcome that is saved with the game, by reel and row
 
     // ---- spin_plan.cpp: the phases of a spin, and the placement that makes it end on the outcome
     PerPhase<float> REEL_STEP_TIME_LFT{}, REEL_STEP_TIME_CTR{}, REEL_STEP_TIME_RIG{};
@@ -351,7 +519,6 @@ public:
     void DEL_DOLL_BAKO_ANIMATION_AFTER();
 
     // ---- frog_man.cpp (kaeru, "frog"; bikkuri, "surprised"; buru buru, "trembling")
-    std::array<int, 3> KAERU_MAN_STS{};  // his announcement of a coming hit
     float KAERU_MAN_SCALE = 0, KAERU_MAN_POS_X = 0, KAERU_MAN_POS_Y = 0;
     float KAERU_MAN_HIDE_X = 0, KAERU_MAN_HIDE_Y = 0;
     std::array<float, 5> KAERU_MAN_STOP_X{};  // the stops of that announcement
@@ -413,13 +580,19 @@ public:
     CapsuleState GACHA_CAPSULE_STS = CapsuleState::None;
     bool GACHA_OPEN_BUSY_FLG = false;            // a request to open it is in hand
     bool NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;  // its reveal is on screen
+    void OPEN_GACHA_CAPSULE(int kind);
+    void OPEN_GACHA_OFF_LATER();
 
     // ---- collection_records.cpp
+    void SET_BIKKURI_IMAGE_INIT_DATA();
 
     // ---- push_button.cpp (ose, "push!")
     Latch OSE_BTN_STANDBY_FLG = Latch::Clear;
     Latch OSE_BTN_PUSH_BEGIN_FLG = Latch::Clear;
     bool OSE_BTN_ROULET_FLG = false;  // it is armed for the roulette, not for the endless reach
+    void CHANGE_OSE_BTN_IMAGE(bool isPressed);
+    void OSE_BTN_Tap();
+    void OSE_BTN_Tap_ROULET();
 
     // ---- endless_reach.cpp (mugen)
 
@@ -431,44 +604,81 @@ public:
 
     // ---- particles.cpp
     int FIRE_BALL_COLOR_NO = 0;
+    void SET_HINOTAMA_COLOR();
+    void SET_EFF_TEXTURE();
 
     // ---- top_lamps.cpp
 
     // ---- sounds.cpp
+    void PlayAutoHandleSound();
+    void PlayAutoHandleOFFSound();
+    void PlayPochiBTNSound();
+    void PlayRealKYUINSoundNo(int number);
+    void PlayBIRIBIRI_LOOP_STOP();
+    void PlayKIRARIN1_LOOP_STOP();
 
     // ---- music.cpp
     bool NOW_BGM_PLAY_FLG = false;
     int NOW_BGM_NO = 0;            // the song that plays; -1 after a stop
     float REEL_BGM_BEAT = 0.208f;  // seconds to a beat of the reach song, which the symbols bounce to
+    void NORMAL_BGM_START();
+    void GAME_END_BGM_START();
+    void ALL_BGM_RESTART(int song);
+    void BGM_STOP();
+    void BGM_STOP_ZUKAN();
+    void DESIDE_REEL_BGM_NO_AND_TIMMING();
 
     // ======== screen/ ========
 
     // ---- top_bar.cpp
     float TOP_AREA_VSZ = 0, TOP_AREA_CY = 0, TOP_AREA_BTM_Y = 0;  // height, centre line and bottom edge
     Vec2 CAMERA_BTN_POS;
+    void MakeTopBtnAll_PACHI();
+    void MakeTopArea_BASE_BG();
+    void MakeBack_Ground_MJ();
 
     // ---- counter_panel.cpp
+    void MakeBaseDigitMJ();
+    void SYS_INIT_DISP_ALL(int mode);
+    void SYS_CALC_KAITEN_RITSU(int mode);
+    void SYS_RENEW_KAITEN_RITSU(int mode);
+    void SYS_CALC_ATARI_KAKURITSU(int mode);
+    void SYS_RENEW_ATARI_KAKURITSU(int mode);
+    void SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode);
 
     // ---- display_texts.cpp
+    void MakeDotBorderSc();
+    void MAKE_HIT_NO_MARK_IN_BONUS();
+    void DISP_FELMO_KAKUHEN_INFO();
+    void DISP_RUSH_COUNT_INFO();
 
     // ---- graph_panel.cpp
     bool GRAPH_BIG_STATUS_FLG = false;
+    void MAKE_SLUMP_GRAPH();
+    void CHANGE_BIG_GRAPH();
+    void CHANGE_SML_GRAPH();
 
     // ---- graph_drawing.cpp
+    void DRAW_SLUMP_GRAPH();
 
     // ---- notices.cpp
+    void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& message);
 
     // ---- result.cpp
+    void DSP_GAME_RESULT();
 
     // ---- sharing.cpp
     bool POP_WIN_OPEN_FLG = false;  // a share from the result screen waits for its answer, or a pop-up is open
 
     void RCV_TwitterResponceAndroid(int code);
+    void Push_TWITTER_PACHI();
 
     // ---- menu.cpp: the in-play menu
     bool EXIT_WIN_OPEN_FLG = false;
     bool EXIT_WIN_REQ_FLG = false;  // the player asked for it, so it shows the row of products
     bool EXIT_MENU_LOCK = false;    // presses are ignored
+    void DSP_EXIT_WINDOW();
+    void DEL_EXIT_WINDOW();
 
     // ---- settings_panel.cpp
     bool SWITCH_ON_AUTO_CAPSULE_NOW_FLG = false;  // switched on during this visit of the panel

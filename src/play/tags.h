@@ -21,6 +21,11 @@ inline constexpr int kTopBarShadow = 54197;
 inline constexpr int kMenuPlate = 55200;
 inline constexpr int kSharePlate = 55203;
 
+// ---- Counter panel
+inline constexpr int kHitCount = 54520;
+inline constexpr int kSpinsSinceHit = 54521;
+inline constexpr int kTotalSpins = 54522;
+
 // ---- Cabinet
 inline constexpr int kTextBelt = 60305;
 inline constexpr int kHitNumberMark = 60306;

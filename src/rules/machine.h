@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace plovik {
@@ -26,5 +27,10 @@ enum class Booking { EntryCost = 1, Payout = 2, ProbabilityUpEntryCost = 3, Samp
 
 // A balance beyond this, either way, is a system error.
 inline constexpr int kMaxBalance = 999'999;
+
+// No game counts this far. Stored numbers are cut to it, so that no sum of them can overflow.
+inline constexpr int kMaxCount = 99'999'999;
+constexpr int boundedCount(int stored) { return std::clamp(stored, 0, kMaxCount); }
+constexpr int boundedBalance(int stored) { return std::clamp(stored, -kMaxCount, kMaxCount); }
 
 }  // namespace plovik
