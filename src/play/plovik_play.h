@@ -607,62 +607,118 @@ public:
     void SET_HINOTAMA_COLOR();
     void SET_EFF_TEXTURE();
 
-    // ---- top_lamps.cpp
+    // ---- top_lamps.cpp: chika chika is "blinking", oufuku "there and back"
+    void LAMP_CHIKA_CHIKA1(), LAMP_CHIKA_STOP();
+    void PACHI_TOP_LMP_ON();
+    void PACHI_TOP_LMP_BLINK_START(float stepSeconds), PACHI_TOP_LMP_BLINK2_START(float stepSeconds);
+    void PACHI_TOP_LMP_RELAY_START(float stepSeconds), PACHI_TOP_LMP_RELAY_START_OUFUKU(float stepSeconds);
+    void PACHI_TOP_LMP_BLINK_STOP(), PACHI_TOP_LMP_RELAY_STOP();
 
-    // ---- sounds.cpp
-    void PlayAutoHandleSound();
-    void PlayAutoHandleOFFSound();
-    void PlayPochiBTNSound();
-    void PlayRealKYUINSoundNo(int number);
-    void PlayBIRIBIRI_LOOP_STOP();
-    void PlayKIRARIN1_LOOP_STOP();
+    // ---- sounds.cpp: kirarin is a sparkle, biribiri a crackle, puchun a power cut, gattai "joining"
+    int KIRARIN1_SE_ID = 0, BIRIBIRI_SE_ID = 0;  // the loops that play; 0 for none
 
-    // ---- music.cpp
+    // Whether the scene is being left, which is logged as the reason why `method` does nothing.
+    bool isLeaving(const char* method) const;
+    // Plays an effect once for `method`, unless the scene is being left.
+    void playEffect(const char* method, std::string_view name, float share = 1) const;
+    void PlayBTNPushSound() override;
+    void PlayAutoHandleSound(), PlayAutoHandleOFFSound(), PlayPochiBTNSound(), PlayOseBtnPochiSound();
+    void PlayReelStopSound(), Play_PUCHUN(), PlayKIRARINSound(int pattern), PlaySHAKINNSound();
+    void PlayKYUINSoundNo(int number), PlayRealKYUINSoundNo(int number), PlayHimikoVoice(int number);
+    void PlayCatchCapsuleSound(), PlayJumpCapsuleSound(), PlayANIMAL_INSound(), PlayCAPSULESound();
+    void PlayHIBIS_GATTAI_Sound(), PlayGattaiBACKSound1();
+    void PlayKIRARIN1_LOOP_START(), PlayKIRARIN1_LOOP_STOP(), PlayKIRARIN1_INIT_ID();
+    void PlayBIRIBIRI_LOOP_START(), PlayBIRIBIRI_LOOP_STOP();
+    // This machine plays none of the rest.
+    void PlayGattai1Sound(), PlayGattai2Sound(), PlayGattai3Sound(), PlayGattaiBACKSound2();
+    void PlayGattaiMONSTERVOICESound(), PlayGattaiMONSTERVOICESoundandVib();
+    void PlayOnegaiSound(), PlayArigatouSound(), PlayWadaiko1Sound(), PlayWadaiko2Sound();
+    void PlayReelStartSound(), PlayKYUINSound(), PlayPochiBTN_NOT_Sound();
+    void PlaySysBTNSound(), PlayTICKETUSESound(), PlayOPENMODESound(), InitSimpleAudioSound();
+
+    // ---- music.cpp: one song at a time, chosen by what the machine is doing
     bool NOW_BGM_PLAY_FLG = false;
     int NOW_BGM_NO = 0;            // the song that plays; -1 after a stop
+    int REEL_BGM_NO = 0;           // which of the three reach songs comes next
     float REEL_BGM_BEAT = 0.208f;  // seconds to a beat of the reach song, which the symbols bounce to
-    void NORMAL_BGM_START();
-    void GAME_END_BGM_START();
-    void ALL_BGM_RESTART(int song);
+
+    void NORMAL_BGM_START(), ROULETTE_BGM_START(), WOMAN_BGM_START(), GAME_END_BGM_START();
+    void DESIDE_BONUS_SONG_NO(), BONUS_BGM_START_REAL();
+    void DESIDE_REEL_BGM_NO_AND_TIMMING(), REEL_BGM_LONGREACH_START(), BGM_LONGREACH_START(), BGM_LONGREACH_STOP();
+    void FANFARE_1_SE_START(), FANFARE_2_SE_START(), BONUS_END_BGM_START(), GAME_OPENING_BGM();
     void BGM_STOP();
-    void BGM_STOP_ZUKAN();
-    void DESIDE_REEL_BGM_NO_AND_TIMMING();
+    void BGM_STOP_ZUKAN();  // remembers the song, for the return from the collection
+    void ALL_BGM_RESTART(int song);
 
     // ======== screen/ ========
 
-    // ---- top_bar.cpp
+    // ---- top_bar.cpp: the bar with its two buttons, and the shadows that pulse during a bonus
     float TOP_AREA_VSZ = 0, TOP_AREA_CY = 0, TOP_AREA_BTM_Y = 0;  // height, centre line and bottom edge
     Vec2 CAMERA_BTN_POS;
-    void MakeTopBtnAll_PACHI();
-    void MakeTopArea_BASE_BG();
-    void MakeBack_Ground_MJ();
 
-    // ---- counter_panel.cpp
+    void MakeTopBtnAll_PACHI(), MakeTopArea_BASE_BG(), MakeBack_Ground_MJ();
+    void MAIN_UI_BTN_LAMP_ON(), MAIN_UI_BTN_LAMP_OFF();
+    void ZUKAN_BTN_ENABLE_START(), OPEN_ZUKAN_FUNCTION_BTN();
+    void GO_UI_BTN_2(Button& sender);
+    void DARK_UI_STANBY(float seconds), BLINK_UI_START(float stepSeconds), BLINK_UI_STOP();
+
+    // ---- counter_panel.cpp: the six numbers in the top bar
+    PerMode<float> SYS_DATA_KAITEN_RITSU{};  // ritsu, "rate": spins to 250 balls
+    PerMode<int> SYS_DATA_KAKURITSU_FLG{};   // the rate of hits so far: its numerator, 0 or 1,
+    PerMode<float> SYS_DATA_KAKURITSU{};     // and its denominator
+
     void MakeBaseDigitMJ();
     void SYS_INIT_DISP_ALL(int mode);
-    void SYS_CALC_KAITEN_RITSU(int mode);
-    void SYS_RENEW_KAITEN_RITSU(int mode);
-    void SYS_CALC_ATARI_KAKURITSU(int mode);
-    void SYS_RENEW_ATARI_KAKURITSU(int mode);
+    void SYS_CALC_KAITEN_RITSU(int mode), SYS_RENEW_KAITEN_RITSU(int mode);
+    void SYS_CALC_ATARI_KAKURITSU(int mode), SYS_RENEW_ATARI_KAKURITSU(int mode);
     void SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode);
+    // Shows a balance with its sign, if the counter panel exists.
+    void showBalance(int balls);
 
-    // ---- display_texts.cpp
-    void MakeDotBorderSc();
+    // ---- display_texts.cpp: the belt under the reels with the odds, the spins left ("rush") and the round
+    static constexpr float DOT_BORDER_SCALE = 1;
+
+    void MakeDotBorderSc(), MAKE_VUK_BONUS_MOVIE_TXT_PNL();
+    void DISP_FELMO_KAKUHEN_INFO(), DISP_RUSH_COUNT_INFO();
+    void DSP_KAKURITSU_LABEL(bool isProbabilityUp), DSP_ATARI_KAKURITSU(int odds);
+    void SHOW_KAKURITSU_LBL_NUM(), HIDE_KAKURITSU_LBL_NUM();
+    void SHOW_RUSH_TXT(), HIDE_RUSH_TXT(), SET_RUSH_COUNT(int spinsLeft);
+    void SHOW_ROUND_TXT(), HIDE_ROUND_TXT(), SET_ROUND_NO(int round);
+    void FADE_OFF_LAMP(float waitSeconds, float seconds), FADE_OFF_RUSH_TXT(float waitSeconds, float seconds);
+    void FADE_OFF_KAKURITSU_LBL_NUM(float waitSeconds, float seconds);
+
+    // ---- hit_mark.cpp: the symbol that made the hit, shown during its bonus
     void MAKE_HIT_NO_MARK_IN_BONUS();
-    void DISP_FELMO_KAKUHEN_INFO();
-    void DISP_RUSH_COUNT_INFO();
+    void DSP_HIT_NO_MARK_IN_BONUS(int hitIndex, bool wasProbabilityUp, float waitSeconds);
+    void DEL_HIT_NO_MARK_IN_BONUS(float waitSeconds);
 
-    // ---- graph_panel.cpp
-    bool GRAPH_BIG_STATUS_FLG = false;
+    // ---- graph_panel.cpp: the slump graph's panel, small in the top bar or enlarged over the reels
+    float GRAPH_BIG_SCALE = 0, GRAPH_SML_SCALE = 0;
+    float GRAPH_BIG_POS = 0, GRAPH_SML_Y = 0;  // y of its centre
+    bool GRAPH_BIG_STATUS_FLG = false;         // enlarged, or growing
+    bool NOW_GPAPH_BIG_SML_ANI_FLG = false;    // changing size
+    static constexpr bool GRAPH_TAP_LOCK_FLG = false;
+
     void MAKE_SLUMP_GRAPH();
-    void CHANGE_BIG_GRAPH();
-    void CHANGE_SML_GRAPH();
+    void FADE_START_SLUMP_GRAPH(), FADE_STTOP_SLUMP_GRAPH();
+    // Once the game has ended the graph is its result panel: nothing keeps it from growing, and it shrinks no more.
+    void CHANGE_BIG_GRAPH(), CHANGE_BIG_GRAPH_COMP();
+    void CHANGE_SML_GRAPH(), CHANGE_SML_GRAPH_COMP();
+    static void CHANGE_GRAPH_Z_ORDER_SML(Node*graph), CHANGE_GRAPH_Z_ORDER_BIG(Node*graph);
+    static void CHANGE_GRAPH_Z_ORDER_BIG_END(Node* graph);
+    void Play_BIG_GRAPH_Sound(), Play_SML_GRAPH_Sound();
 
-    // ---- graph_drawing.cpp
+    // ---- graph_drawing.cpp: its line, its labels and the result summary
     void DRAW_SLUMP_GRAPH();
+    static std::string formatNumber(int number);  // with commas between the thousands
 
-    // ---- notices.cpp
+    // ---- notices.cpp: ribbons of two lines (W) and of one (S); while one shows, another of its kind is dropped
+    bool TERMINAL_MSG_W_FLG = false, TERMINAL_MSG_S_FLG = false;
+
+    void DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
+                                const std::string& message);
     void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& message);
+    void DEL_TERMINAL_MESSAGE_W(Node*ribbon), DEL_TERMINAL_MESSAGE_S(Node*ribbon);
 
     // ---- result.cpp
     void DSP_GAME_RESULT();
