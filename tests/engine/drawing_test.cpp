@@ -253,6 +253,20 @@ TEST_F(Drawing, ALabelFollowsItsTextAndAlignment) {
     EXPECT_THAT(files().missingAssets(), ElementsAre("none.ttf"));
 }
 
+TEST_F(Drawing, EachScriptHasItsOwnGlyphForms) {
+    const auto show = [&](GlyphForms forms) {
+        setGlyphForms(forms);
+        auto& label = layer->add<Label>({.at = kMiddle}, "骨直", systemFont("NoSuchFont", 60));
+        draw();
+        label.remove();
+        return frame.pixels;
+    };
+    const auto simplified = show(GlyphForms::SimplifiedChinese);
+    const auto traditional = show(GlyphForms::TraditionalChinese);
+    const auto japanese = show(GlyphForms::Japanese);
+    EXPECT_TRUE(simplified != traditional && traditional != japanese && japanese != simplified);
+}
+
 TEST_F(Drawing, APerspectiveCameraShrinksWhatIsFarAndSeesOnlyItsMask) {
     auto& camera = layer->add<Camera>({}, Perspective{.fieldOfViewDegrees = 90}, kFirstUserCamera);
     camera.lookAt({0, 0, 100}, {}, {0, 1, 0});

@@ -57,8 +57,6 @@ FontLibrary::FontLibrary() : context_(pango_font_map_create_context(pango_cairo_
 
 Owned<PangoLayout, g_object_unref> FontLibrary::layOut(const std::string& line, const Font& font) {
     const Script script = scriptOf(glyphForms);
-    pango_context_set_language(context_.get(), pango_language_from_string(script.language));
-
     const std::string families =
         (isFile(font.name) ? familyOfFile(font.name) : font.name) + "," + script.fallbackFamily;
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
@@ -66,7 +64,11 @@ Owned<PangoLayout, g_object_unref> FontLibrary::layOut(const std::string& line, 
     pango_font_description_set_weight(description.get(), isBold(font.name) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description.get(), font.size * PANGO_SCALE);
 
+    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    pango_attr_list_insert(attributes.get(), pango_attr_language_new(pango_language_from_string(script.language)));
+
     Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context_.get()));
+    pango_layout_set_attributes(layout.get(), attributes.get());
     pango_layout_set_font_description(layout.get(), description.get());
     pango_layout_set_text(layout.get(), line.c_str(), -1);
     return layout;
