@@ -42,12 +42,12 @@ void drawProse(cairo_t* cr, const Phrase& words, Language language, Rect box, do
     drawText(cr, words, language, box, {.fill = {{0, kInk}}, .size = size, .align = align, .wrap = true});
 }
 
-void drawSunDisc(cairo_t* cr, Point centre, double radius, Color color) {
+void drawMoon(cairo_t* cr, Point centre, double radius) {
     withShadow(cr, {}, [&](cairo_t* layer) {
         circle(layer, centre, radius);
         inside(layer, [&](cairo_t* disc) {
-            cover(disc, radial(centre, radius, {{0, kPaleGold}, {0.55, color.lighter(0.3)}, {1, color}}));
-            drawRays(disc, centre, radius * 1.5, 16, kWhite.alpha(0.35));
+            cover(disc, radial(centre, radius, {{0, kPaleGold}, {0.6, kGold.lighter(0.3)}, {1, kGoldLacquer}}));
+            drawHempLeaves(disc, boxAround(centre, 2 * radius, 2 * radius), 48, kWhite.alpha(0.4));
         });
         drawRing(layer, centre, radius - 2, radius + 6, goldStops());
     });

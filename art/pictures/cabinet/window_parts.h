@@ -20,8 +20,8 @@ void drawHeading(cairo_t* cr, const Phrase& words, Language language);
 void drawSheet(cairo_t* cr, Rect box);
 // Dark text for that paper, wrapped into the box.
 void drawProse(cairo_t* cr, const Phrase& words, Language language, Rect box, double size, Align align = Align::Centre);
-// A round gilded window with a burst of light in it, for a figure to stand before.
-void drawSunDisc(cairo_t* cr, Point centre, double radius, Color color);
+// A gilded full moon, for a figure to stand before.
+void drawMoon(cairo_t* cr, Point centre, double radius);
 // A figure with a pale rim, on its shadow.
 void drawMascot(cairo_t* cr, Figure figure, const std::function<void(const Anchors&)>& held = {});
 

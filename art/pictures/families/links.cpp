@@ -11,7 +11,7 @@ struct Project {
 };
 
 constexpr Project kProjects[] = {
-    {"SDL", "🎮"},        {"Mesa", "🔺"},   {"Cairo", "🎨"},     {"Pango", "🔤"},   {"librsvg", "📐"},
+    {"SDL", "🎮"},        {"Mesa", "💎"},   {"Cairo", "🎨"},     {"Pango", "🔤"},   {"librsvg", "📐"},
     {"Box2D", "🎱"},      {"SQLite", "💾"}, {"RapidJSON", "📋"}, {"pugixml", "🔖"}, {"OpenJDK", "🔌"},
     {"FluidSynth", "🎹"}, {"SoX", "🔊"},    {"CMake", "🔨"},     {"Debian", "📦"},
 };
@@ -30,7 +30,7 @@ void drawProjectTile(cairo_t* cr, const Project& project, Color color) {
 
 void drawPictureButton(cairo_t* cr, Color color, std::string_view emoji, std::string_view caption) {
     drawPlate(cr, {8, 6, 344, 222}, color, 34);
-    drawRays(cr, {180, 88}, 110, 14, kWhite.alpha(0.45));
+    drawRays(cr, {180, 88}, 80, 14, kWhite.alpha(0.45));
     withShadow(cr, {}, [&](cairo_t* layer) { drawEmoji(layer, emoji, boxAround({180, 88}, 140, 132)); });
     drawText(cr, caption, {28, 156, 304, 58}, labelStyle(color));
 }

@@ -86,7 +86,7 @@ void drawModeChoice(cairo_t* cr, Language language) {
 
 void drawMenu(cairo_t* cr, Language language) {
     drawHeading(cr, {"メニュー", "Menu", "選單", "菜单"}, language);
-    drawSunDisc(cr, {192, 310}, 142, kVermilion);
+    drawMoon(cr, {192, 310}, 142);
     drawBough(cr, {17, 104}, 1);
     drawMascot(cr,
                {.species = Species::Rabbit,
@@ -100,11 +100,11 @@ void drawMenu(cairo_t* cr, Language language) {
                });
 }
 
-// A question on a sheet of paper under a heading, and two animals before a sun.
+// A question on a sheet of paper under a heading, and two animals before the moon.
 void drawDialogue(cairo_t* cr, Language language, const Phrase& heading, const Phrase& words, Stance stance,
                   Mood mood) {
     drawHeading(cr, heading, language);
-    drawSunDisc(cr, {320, 240}, 126, kVermilion);
+    drawMoon(cr, {320, 240}, 126);
     drawBough(cr, {17, 108}, 1);
     drawBough(cr, {623, 108}, -1);
     drawMascot(cr, {.pose = poseOf(stance),
@@ -132,7 +132,7 @@ void drawQuitQuestion(cairo_t* cr, Language language) {
 
 void drawGiftOffer(cairo_t* cr, Language language) {
     drawDialogue(cr, language, {"プレゼント", "A Gift", "禮物", "礼物"},
-                 {"動画を見てプレゼントをもらいますか？", "Watch a video to get a gift?", "要觀看影片領取禮物嗎？",
+                 {"動画を見て\nプレゼントをもらいますか？", "Watch a video to get a gift?", "要觀看影片領取禮物嗎？",
                   "要观看视频领取礼物吗？"},
                  Stance::Cheer, Mood::Laugh);
     drawEmoji(cr, "🎁", boxAround({320, 540}, 110, 110));
