@@ -1,0 +1,55 @@
+# Shared by play.sh, test.sh and .ci/run: installs what is missing, and builds. To be sourced.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+required_packages() {
+    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt" | sort -u
+}
+
+missing_packages() {
+    dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' |
+        sed -n 's/^installed //p' | sort -u | comm -13 - <(required_packages)
+}
+
+is_debian() {
+    grep -qs '^ID=debian$' /etc/os-release
+}
+
+install_packages() {
+    if ! is_debian; then
+        # Package names differ elsewhere, so the list is shown until a build has been configured.
+        [[ -f $root/build/release/build.ninja ]] ||
+            echo "Plovik needs this system's equivalents of these Debian packages:" $(required_packages) >&2
+        return
+    fi
+
+    local missing as_root=()
+    mapfile -t missing < <(missing_packages)
+    ((${#missing[@]})) || return 0
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Install these packages as root, then try again: ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    # One unreachable source need not stop the installation.
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --yes --no-install-recommends "${missing[@]}" </dev/null >&2
+}
+
+# build PRESET [TARGETS]: says nothing when there is nothing to do.
+build() (
+    cd "$root"
+    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
+    ninja -C "build/$1" "${@:2}" |
+        sed -u -e '/^ninja: \(Entering directory\|no work to do\)/d' -e '/Re-checking globbed directories/d' >&2
+)
+
+# run_tests PRESET [CTEST OPTIONS]
+run_tests() (
+    cd "$root"
+    ctest --parallel "$(nproc)" --preset "$@"
+)

@@ -1,0 +1,41 @@
+#include "engine/platform/start_up.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "engine/core/format.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShortestSide = 100;
+constexpr int kLongestSide = 4096;
+
+// 0 unless the whole text is a number within the limits.
+int parseSide(std::string_view text) {
+    int side = 0;
+    const bool isWhole = std::from_chars(text.begin(), text.end(), side).ptr == text.end();
+    return isWhole && side >= kShortestSide && side <= kLongestSide ? side : 0;
+}
+
+}  // namespace
+
+std::filesystem::path executableFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string findAssetFolder() {
+    const std::string folder = executableFolder() / "assets";
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the asset folder is missing: " + folder);
+    return folder;
+}
+
+Size parseWindowSize(const std::string& text) {
+    if (const size_t cross = text.find('x'); cross != std::string::npos) {
+        const int width = parseSide(text.substr(0, cross));
+        const int height = parseSide(text.substr(cross + 1));
+        if (width && height) return {width, height};
+    }
+    throw std::runtime_error(
+        format("a size is WxH, each from %d to %d, not \"%s\"", kShortestSide, kLongestSide, text.c_str()));
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <initializer_list>
+
+namespace host {
+
+// Starts a small Java VM in this process, on plovik.jar, and gives it to the engine. If that fails it says so in one
+// line and returns false. Call it once, before other threads exist.
+bool startJavaSide(std::initializer_list<const char*> extraOptions = {});
+
+// Has the Java side make the native calls that it has been holding for the engine's thread.
+void deliverJavaEvents();
+
+}  // namespace host

@@ -1,0 +1,66 @@
+#include "app/game_application.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/native_callbacks.h"
+#include "replay/harness.h"
+#include "title/plovik_top.h"
+
+namespace plovik {
+namespace {
+
+using engine::director;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr const char* kShareCallbackLine = "JNI::Java_plovik_GameActivity_TwitterRESPONCE()=========";
+constexpr const char* kShareRelayLine = "GameApplication::TwitterResponceAndroid R_CODE=[1] ----------------";
+
+struct Shell : testing::Test {
+    // The log of what the call alone sets off.
+    static std::vector<std::string> logOf(const std::function<void()>& call) {
+        replay::LogCapture log;
+        call();
+        return log.take();
+    }
+    std::vector<std::string> logOfShare() {
+        return logOf([&] { game.shareResult(1); });
+    }
+
+    replay::Harness game;
+};
+
+TEST_F(Shell, LaunchRunsTheTitleAtThirtyFramesASecond) {
+    game.start();
+    EXPECT_TRUE(game.layer<Plovik_Top>());
+    EXPECT_EQ(director().frameInterval(), 1.0f / 30);
+    EXPECT_EQ(director().view()->name, "mainpachisc");
+
+    gameApplication->saveScreenShot();
+    EXPECT_TRUE(std::filesystem::exists(game.dataFolder() + "/screenshot.png"));
+}
+
+TEST_F(Shell, BeforeTheFirstFrameHooksAndRelaysReachNoScene) {
+    game.launch();
+    game.background();
+    EXPECT_TRUE(director().isStopped());
+    game.foreground();
+    EXPECT_FALSE(director().isStopped());
+    EXPECT_THAT(logOfShare(), ElementsAre(kShareCallbackLine, kShareRelayLine));
+}
+
+TEST_F(Shell, TheTitleHearsOfTheForegroundAndOfAClosedAdvertisement) {
+    game.start();
+    EXPECT_THAT(logOf([&] { game.background(); }), IsEmpty());
+    EXPECT_THAT(logOf([&] { game.foreground(); }), ElementsAre("Plovik_Top::PTOP_FG_JOB"));
+    EXPECT_THAT(logOf([] { Java_plovik_GameActivity_AdmobInsteClosed(nullptr, nullptr); }),
+                IsSupersetOf({"JNI::Java_plovik_GameActivity_AdmobInsteClosed() <ADMBCB>=========",
+                              "Plovik_Top::admob_interstatial_closed -------------------------"}));
+    EXPECT_THAT(logOfShare(), ElementsAre(kShareCallbackLine, kShareRelayLine));
+}
+
+}  // namespace
+}  // namespace plovik

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs the real executable in a real window. Usage: xvfb-run window_test.sh EXECUTABLE CASE
+set -euo pipefail
+
+game=$1
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
+cd "$work"
+unset WAYLAND_DISPLAY JAVA_TOOL_OPTIONS
+# The Java VM and the GL driver keep their memory for the life of the process.
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "FAILED: $*"
+    tail -n 30 ./*.log
+    exit 1
+}
+
+eventually() {
+    for _ in {1..600}; do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "timed out: $*"
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Plovik$'); }
+
+# start [VARIABLE=VALUE...]
+start() {
+    env "$@" "$game" --verbose 2>game.log &
+    pid=$!
+    eventually find_window
+}
+
+stop_with() {
+    kill "-$1" "$pid"
+    wait "$pid" || fail "exit status $? after SIG$1"
+    pid=
+}
+
+# refused PATTERN COMMAND...: the command must fail with one line of the game's, which matches.
+refused() {
+    local status=0
+    timeout 60 "${@:2}" 2>refusal.log || status=$?
+    ((status == 1)) || fail "exit status $status of ${*:2}"
+    [[ $(grep -c '^plovik: ' refusal.log) == 1 ]] && grep -q "$1" refusal.log || fail "no single line with '$1'"
+}
+
+RunsUntilTerminated() {
+    start
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    ((HEIGHT <= 768 && WIDTH < HEIGHT)) || fail "a window of ${WIDTH}x$HEIGHT does not suit the desktop"
+    xdotool windowsize "$window" 700 400 mousemove --window "$window" 20 200 click 1
+    refused 'data/plovik' "$game"
+    stop_with TERM
+    grep -q 'FRAMERATE 30' game.log || fail "the game was not launched"
+    ! grep -E 'Failed to|Java cannot start' game.log || fail "the Java side was not reached"
+}
+
+PlaysWithoutJavaOrSound() {
+    start JAVA_TOOL_OPTIONS=-XX:+NoSuchOption SDL_AUDIODRIVER=none
+    stop_with INT
+    grep -q '^plovik: Java cannot start' game.log || fail "no word of Java"
+    grep -qiE '^plovik: .*(audio|sound) device' game.log || fail "no word of the sound device"
+}
+
+RefusesABadStart() {
+    "$game" --version | grep -q '^Plovik [0-9]' || fail "no version"
+    refused 'nonsense' "$game" --nonsense
+    refused 'WxH' "$game" --size 640x0
+    refused 'no display' env -u DISPLAY "$game"
+    refused 'OpenGL ES' env SDL_VIDEO_GL_DRIVER=/absent SDL_VIDEO_EGL_DRIVER=/absent "$game"
+    cp "$game" ./lonely
+    refused 'asset folder' ./lonely
+}
+
+"$2"
