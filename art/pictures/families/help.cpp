@@ -122,7 +122,7 @@ constexpr Page kPages[] = {
           "上方的圖表顯示差球的變化，點擊即可放大。", "上方的图表显示差球的变化，点击即可放大。"},
          {"設定でオートハンドルをONにすると、\n1クリックで打ち続けます。",
           "With Auto Handle on in the settings, one click starts launching and another stops it.",
-          "在設定中開啟自動把手後，點一下就會持續發射。", "在设置中开启自动把手后，点一下就会持续发射。"},
+          "在設定中開啟自動把手後，\n點一下就會持續發射。", "在设置中开启自动把手后，\n点一下就会持续发射。"},
          {"カプセルとPUSHもオートにすれば、\nあとは見ているだけ！",
           "Add Auto Capsule and Auto Push, and the machine plays by itself.",
           "再開啟自動開扭蛋和自動按鈕，\n就能放著讓它自己玩！", "再开启自动开扭蛋和自动按钮，\n就能放着让它自己玩！"},
