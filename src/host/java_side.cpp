@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -17,14 +18,17 @@ namespace host {
 namespace {
 
 // The VM takes the encoding of file names from the locale as it starts, and the player's may not be installed. It
-// also switches the whole process to that locale, which would change how the game prints numbers.
+// also switches the whole process to that locale, which is undone here.
 class Utf8LocaleScope {
 public:
     Utf8LocaleScope() {
         if (const char* value = std::getenv(kVariable)) previous_ = value;
         setenv(kVariable, "C.UTF-8", true);
     }
-    ~Utf8LocaleScope() { previous_ ? setenv(kVariable, previous_->c_str(), true) : unsetenv(kVariable); }
+    ~Utf8LocaleScope() {
+        previous_ ? setenv(kVariable, previous_->c_str(), true) : unsetenv(kVariable);
+        std::setlocale(LC_ALL, "C");
+    }
 
 private:
     static constexpr const char* kVariable = "LC_ALL";

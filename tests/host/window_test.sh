@@ -71,7 +71,7 @@ RefusesABadStart() {
     refused 'nonsense' "$game" --nonsense
     refused 'WxH' "$game" --size 640x0
     refused 'no display' env -u DISPLAY "$game"
-    refused 'OpenGL ES' env SDL_VIDEO_GL_DRIVER=/absent SDL_VIDEO_EGL_DRIVER=/absent "$game"
+    refused 'OpenGL ES' env LIBGL_DRIVERS_PATH=/absent "$game"
     cp "$game" ./lonely
     refused 'asset folder' ./lonely
 }
