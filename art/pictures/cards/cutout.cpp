@@ -10,8 +10,10 @@
 namespace art::cards {
 namespace {
 
-constexpr int kSide = 340;  // of an enlarged emoji, in pixels
+constexpr int kSide = 400;  // of an enlarged emoji, in pixels
 constexpr int kMargin = 8;
+constexpr int kFaint = 40;  // of 255
+constexpr double kMelt = 2.2;
 constexpr double kInkWidth = 3.2;
 
 // How an emoji is mirrored and turned to face right, and where it is then held.
@@ -49,6 +51,7 @@ Handling handlingOf(const std::string& emoji) {
 
 int channel(std::uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xff); }
 constexpr std::array kShifts{24, 16, 8, 0};
+int alphaOf(std::uint32_t pixel) { return channel(pixel, kShifts.front()); }
 
 // Enlarging leaves soft edges. Moving each channel towards the nearer of its neighbours' extremes steepens them
 // again, and leaves flat colour and gentle gradients as they are.
@@ -58,7 +61,7 @@ Bitmap sharpened(const Bitmap& soft) {
     const Bitmap sharp(soft.size());
     const auto in = soft.pixels(), out = sharp.pixels();
     for (int i = kReach * kSide; i < (kSide - kReach) * kSide; ++i) {
-        if (!in[i]) continue;
+        if (alphaOf(in[i]) < kFaint) continue;
         int ceiling = 255;
         for (int shift : kShifts) {
             const int value = channel(in[i], shift);
@@ -81,9 +84,11 @@ Bitmap enlarged(const std::string& emoji) {
     bitmap.draw([&](cairo_t* cr) {
         const Saved turned(cr, {kSide / 2, kSide / 2}, 1, handling.degrees);
         if (handling.mirrored) cairo_scale(cr, -1, 1);
-        drawEmoji(cr, emoji, boxAround({}, kSide, kSide).inset(kMargin));
+        // A slight blur melts the steps of the glyph's pixels, which sharpening would bring out.
+        blurred(cr, kMelt,
+                [&](cairo_t* layer) { drawEmoji(layer, emoji, boxAround({}, kSide, kSide).inset(kMargin)); });
     });
-    return sharpened(bitmap);
+    return sharpened(sharpened(bitmap));
 }
 
 }  // namespace
@@ -104,13 +109,12 @@ void drawCutout(cairo_t* cr, const std::string& emoji, double size, Point pivot)
 }
 
 Rect coveredBox(const Bitmap& bitmap) {
-    constexpr int kFaint = 40;
     const auto [width, height] = bitmap.size();
     const auto pixels = bitmap.pixels();
     int left = width, right = 0, top = height, bottom = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (channel(pixels[y * width + x], kShifts.front()) < kFaint) continue;
+            if (alphaOf(pixels[y * width + x]) < kFaint) continue;
             left = std::min(left, x), right = std::max(right, x + 1);
             top = std::min(top, y), bottom = y + 1;
         }

@@ -47,6 +47,7 @@ struct Prop {
 struct Group {
     std::optional<Figure> animal;
     std::vector<Prop> props;
+    double degrees = 0;  // turns them all about the animal's belly
 };
 
 struct Scene {

@@ -9,7 +9,7 @@ namespace art::cards {
 namespace {
 
 // The game writes the title above this box.
-constexpr Rect kPictureArea{24, 146, 592, 474};
+constexpr Rect kPictureArea{34, 146, 572, 474};
 constexpr double kLargestZoom = 1.22;
 
 constexpr Point kMiddle{0.5, 0.5}, kBase{0.5, 1};
@@ -130,6 +130,8 @@ void drawPropOn(cairo_t* cr, const Prop& prop, const Anchors& on, bool facesLeft
 
 void drawGroup(cairo_t* cr, const Group& group) {
     const Anchors on = group.animal ? anchorsOf(*group.animal) : Anchors{};
+    const Saved turned(cr, on.belly, 1, group.degrees);
+    cairo_translate(cr, -on.belly.x, -on.belly.y);
     const auto drawProps = [&](Depth depth) {
         for (const Prop& prop : group.props) {
             if (depthOf(prop.place) != depth) continue;

@@ -24,81 +24,68 @@ constexpr std::array kPlaceNames{"ground", "hand", "near", "hands", "mouth",  "b
 static_assert(kSpeciesNames.size() == kSpeciesCount && kStanceNames.size() == kStanceCount &&
               kMoodNames.size() == kMoodCount && kOutfitNames.size() == kOutfitCount);
 
-// "@x,y", or "@x" for a point on the stage's floor.
-Point readPosition(const std::string& word) {
-    const std::string_view numbers = std::string_view(word).substr(1);
-    if (const auto x = toNumber(numbers)) return {*x, kStage.y};
-    return required(toPoint(numbers), word);
+// "x,y", or "x" for a point on the stage's floor.
+std::optional<Point> toPosition(std::string_view word) {
+    if (const auto x = toNumber(word)) return Point{*x, kStage.y};
+    return toPoint(word);
 }
 
-// A word of the form "key=value" gives its value.
-std::optional<std::string_view> valueOf(std::string_view word, std::string_view key) {
-    if (!word.starts_with(key)) return {};
-    return word.substr(key.size());
+// What follows the key, or nothing if the word begins otherwise.
+std::string_view after(std::string_view key, std::string_view word) {
+    return word.starts_with(key) ? word.substr(key.size()) : std::string_view{};
 }
 
-void readAnimalWord(Figure& animal, const std::string& word) {
-    if (const auto outfit = toEnum<Outfit>(word, kOutfitNames))
-        animal.outfit = *outfit;
-    else if (const auto cloth = toColor(word))
-        animal.cloth = *cloth;
-    else if (const auto height = toNumber(word))
-        animal.height = *height;
-    else if (word == "left")
-        animal.facesLeft = true;
-    else if (const auto band = valueOf(word, "band="))
-        animal.headband = required(toColor(*band), word);
-    else if (const auto trim = valueOf(word, "trim="))
-        animal.trim = required(toColor(*trim), word);
-    else if (const auto fur = valueOf(word, "fur="))
-        animal.fur = required(toColor(*fur), word);
-    else if (const auto lean = valueOf(word, "lean="))
-        animal.pose.lean = required(toNumber(*lean), word);
-    else if (const auto near = valueOf(word, "near="))
-        animal.nearHandAt = required(toPoint(*near), word);
-    else if (const auto far = valueOf(word, "far="))
-        animal.farHandAt = required(toPoint(*far), word);
-    else
-        animal.at = readPosition(word);
+// These and the two word readers return whether they understood the word.
+template <typename Field, typename T>
+bool take(Field& field, const std::optional<T>& value) {
+    if (value) field = *value;
+    return value.has_value();
 }
 
-Figure readAnimal(Species species, const Cell& cell) {
-    Figure animal{.species = species,
-                  .pose = poseOf(required(toEnum<Stance>(cell.at(1), kStanceNames), cell[1])),
-                  .mood = required(toEnum<Mood>(cell.at(2), kMoodNames), cell[2]),
-                  .at = kStage,
-                  .height = kUsualHeight};
+bool takeFlag(bool& flag, std::string_view word, std::string_view name) {
+    flag |= word == name;
+    return word == name;
+}
+
+bool readAnimalWord(Group& group, std::string_view word) {
+    Figure& animal = *group.animal;
+    return take(animal.outfit, toEnum<Outfit>(word, kOutfitNames)) || take(animal.cloth, toColor(word)) ||
+           take(animal.height, toNumber(word)) || takeFlag(animal.facesLeft, word, "left") ||
+           take(animal.at, toPosition(after("@", word))) || take(animal.at, toPosition(after("^", word))) ||
+           take(animal.headband, toColor(after("band=", word))) || take(animal.trim, toColor(after("trim=", word))) ||
+           take(animal.fur, toColor(after("fur=", word))) || take(animal.pose.lean, toNumber(after("lean=", word))) ||
+           take(animal.nearHandAt, toPoint(after("near=", word))) ||
+           take(animal.farHandAt, toPoint(after("far=", word))) || take(group.degrees, toNumber(after("r", word)));
+}
+
+Group readAnimal(Species species, const Cell& cell) {
+    Group group{.animal = Figure{.species = species,
+                                 .pose = poseOf(required(toEnum<Stance>(cell.at(1), kStanceNames), cell[1])),
+                                 .mood = required(toEnum<Mood>(cell.at(2), kMoodNames), cell[2]),
+                                 .at = kStage,
+                                 .height = kUsualHeight}};
     bool seated = false;
     for (auto word = cell.begin() + 3; word != cell.end(); ++word) {
-        readAnimalWord(animal, *word);
+        if (!readAnimalWord(group, *word)) throw unreadable(*word);
         seated |= word->starts_with('^');
     }
+    Figure& animal = *group.animal;
     if (seated) animal.at = animal.at + (animal.at - anchorsOf(animal).seat);
-    return animal;
+    return group;
 }
 
-void readPropWord(Prop& prop, const std::string& word) {
-    if (const auto place = toEnum<Place>(word, kPlaceNames))
-        prop.place = *place;
-    else if (const auto tint = toColor(word))
-        prop.tint = *tint;
-    else if (const auto size = toNumber(word))
-        prop.size = *size;
-    else if (const auto offset = toPoint(word))
-        prop.offset = *offset;
-    else if (word == "flip")
-        prop.mirrored = true;
-    else if (word == "tied")
-        prop.tied = true;
-    else if (const auto turn = valueOf(word, "r"))
-        prop.degrees = required(toNumber(*turn), word);
-    else
-        prop.at = readPosition(word);
+bool readPropWord(Prop& prop, std::string_view word) {
+    return take(prop.place, toEnum<Place>(word, kPlaceNames)) || take(prop.tint, toColor(word)) ||
+           take(prop.size, toNumber(word)) || take(prop.offset, toPoint(word)) ||
+           take(prop.at, toPosition(after("@", word))) || take(prop.degrees, toNumber(after("r", word))) ||
+           takeFlag(prop.mirrored, word, "flip") || takeFlag(prop.tied, word, "tied");
 }
 
 Prop readProp(const Cell& cell) {
     Prop prop{.name = cell.at(0)};
-    for (auto word = cell.begin() + 1; word != cell.end(); ++word) readPropWord(prop, *word);
+    for (auto word = cell.begin() + 1; word != cell.end(); ++word) {
+        if (!readPropWord(prop, *word)) throw unreadable(*word);
+    }
     return prop;
 }
 
@@ -107,7 +94,7 @@ Scene readScene(const Row& row) {
     Scene scene{.pictureNumber = std::stoi(head.at(0)), .scenery = head.at(1), .groups = {Group{}}};
     for (auto cell = row.begin() + 1; cell != row.end(); ++cell) {
         if (const auto species = toEnum<Species>(cell->at(0), kSpeciesNames)) {
-            scene.groups.push_back({.animal = readAnimal(*species, *cell)});
+            scene.groups.push_back(readAnimal(*species, *cell));
         } else {
             scene.groups.back().props.push_back(readProp(*cell));
         }

@@ -35,9 +35,11 @@ std::optional<Enum> toEnum(std::string_view word, const auto& names) {
     return {};
 }
 
+inline std::runtime_error unreadable(const std::string& word) { return std::runtime_error("cannot read " + word); }
+
 template <typename T>
 T required(const std::optional<T>& value, const std::string& word) {
-    if (!value) throw std::runtime_error("cannot read \"" + word + "\"");
+    if (!value) throw unreadable(word);
     return *value;
 }
 

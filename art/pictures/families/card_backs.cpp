@@ -38,7 +38,7 @@ void drawPaper(cairo_t* cr) {
 
 void drawWash(cairo_t* cr, Color color) {
     clipToCard(cr);
-    cover(cr, vertical(60, 640, {{0, color.alpha(0.08)}, {1, color.alpha(0.5)}}));
+    cover(cr, vertical(60, 640, {{0, color.lighter(0.85).alpha(0.7)}, {1, color.lighter(0.25).alpha(0.8)}}));
     circle(cr, kFocus, 235);
     fill(cr, kWhite.alpha(0.38));
     for (Rect mist : {Rect{-30, 205, 190, 26}, {40, 240, 150, 22}, {470, 290, 210, 26}, {520, 255, 140, 22}}) {
@@ -161,9 +161,10 @@ void drawLightning(cairo_t* cr, int number) {
     const Color glow = kGlows[number % kGlows.size()];
     const int bolts = 5 + number % 4;
     clipToCard(cr, 15);
+    cairo_push_group(cr);
     withGlow(cr, glow, 11, [&](cairo_t* layer) {
         Random random(number);
-        // The bolts fan out from behind the animal, and spare the title above it.
+        // The bolts fan out from behind the animal.
         for (int bolt = 0; bolt < bolts; ++bolt) {
             const double heading = -48 + 276.0 * bolt / (bolts - 1) + random.range(-9, 9);
             traceBolt(layer, random, polar(kFocus, 70, heading), heading, 11);
@@ -173,15 +174,18 @@ void drawLightning(cairo_t* cr, int number) {
         cairo_stroke_preserve(layer);
         stroke(layer, kWhite, 4);
     });
+    // They die away towards the title.
+    cairo_pop_group_to_source(cr);
+    cairo_mask(cr, vertical(90, 190, {{0, kClear}, {1, kBlack}}).pattern());
 }
 
 void drawDiscLabel(cairo_t* cr, Point centre) {
     circle(cr, centre, 150);
-    fillAndStroke(cr, kVermilion, kGold, 6);
-    sector(cr, centre, 0, 147, 0, 180);
-    fill(cr, kPaper);
+    fillAndStroke(cr, kIndigo, kGold, 6);
+    for (double side : {-100, 100}) star(cr, centre + Point{side, 0}, 5, 24, 11);
+    fill(cr, kBlossom);
     drawText(cr, "Plovik", boxAround(centre - Point{0, 84}, 180, 56));
-    drawText(cr, "♪ ♪ ♪", boxAround(centre + Point{0, 88}, 160, 54), {.fill = {{0, kIndigo}}});
+    drawText(cr, "♪ ♪ ♪", boxAround(centre + Point{0, 88}, 160, 54), {.fill = {{0, kGold}}});
     circle(cr, centre, 44);
     fillAndStroke(cr, vertical(centre.y - 44, centre.y + 44, chromeStops()), kInk, 2);
     circle(cr, centre, 24);
