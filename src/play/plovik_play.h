@@ -7,6 +7,7 @@
 
 #include "catalog/plovik_data.h"
 #include "common/game_scene.h"
+#include "engine/scene/animation.h"
 #include "engine/scene/render_texture.h"
 #include "play/reels/reel.h"
 #include "play/states.h"
@@ -493,20 +494,26 @@ public:
 
     int GET_KONPEITO_MODE() const;
     void SET_KONPEITO_NUM(int candyMode);
+    void decideCandyRush();
 
-    // ---- payout.cpp: the stream of balls (tama), and its booking
-    bool BONUS_PAY_PENDING_FLG = false;        // a hit has been shown and not yet paid
-    PerMode<int> SYS_DATA_SADAMA_NUM_BONUS{};  // the running balance shown meanwhile
-    int PACHI_TAMA_NO = 0;                     // balls dropped so far
-    int DIN_ROUND_NO = 0;                      // the round that begins next
-    std::vector<int> ROUND_TAMA_NO;            // the first ball of each round
+    // ---- payout.cpp: the stream of balls (tama)
+    int PACHI_TAMA_NO = 0;           // balls dropped so far
+    int DIN_ROUND_NO = 0;            // the round that begins next
+    std::vector<int> ROUND_TAMA_NO;  // the first ball of each round
 
     void ChipMunk_TamaControll();
     void PACHI_TAMA_A_CTRL();
     void PACHI_TAMA_B_CTRL();
     void PACHI_TAMA_B_CTRL_KARA();  // kara, "empty": a step without a ball
     void PACHI_TAMA_DELETE();
+
+    // ---- payout_booking.cpp: paying a bonus exactly once
+    bool BONUS_PAY_PENDING_FLG = false;        // a hit has been shown and not yet paid
+    PerMode<int> SYS_DATA_SADAMA_NUM_BONUS{};  // the running balance shown during the payout
+
+    void startRunningBalance();
     void SYS_BONUS_COUNT_UP_SADAMA_NUM(int mode);
+    void bookPayout();
     void BONUS_CHUDAN_FLOW();  // pays a pending bonus at once; needs the counters, the clock and the graph samples
 
     // ---- ball_case.cpp: the "dollar box" that catches the payout
@@ -566,6 +573,7 @@ public:
     PerDancer<DancerKind> DANCE_CHARA_KIND{};
     PerDancer<int> DANCE_CHARA_DANCE_NO{};  // 1 and 2 for frogs, 3 and 4 for rabbits
     PerDancer<int> DANCE_CHARA_VARIANT{};
+    AnimationCache* DANCE_ANIME_CACHE = nullptr;
 
     void BONUS_MAKIMONO_CHARA_SET();
     void DANCE_ANIMATION_CONFIG();
@@ -582,6 +590,8 @@ public:
     bool NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;  // its reveal is on screen
     void OPEN_GACHA_CAPSULE(int kind);
     void OPEN_GACHA_OFF_LATER();
+    void DELETE_GACHA_CAPSULE_ENEMY(int kind);
+    void SELECT_DROP_GACHA_CAPSULE();
 
     // ---- collection_records.cpp
     void SET_BIKKURI_IMAGE_INIT_DATA();
@@ -601,6 +611,8 @@ public:
     // ---- hibiscus.cpp
 
     // ---- roulette.cpp
+    void PlayMonsterFrogSound();
+    void BONUS_MAIN_END_ENSHUTSU_PRE();
 
     // ---- particles.cpp
     int FIRE_BALL_COLOR_NO = 0;

@@ -1,0 +1,92 @@
+// The frog monster: it rises from behind the cabinet to spit the balls of a candy rush.
+
+#include "common/lookup.h"
+#include "common/motion.h"
+#include "engine/render/texture.h"
+#include "play/bonus/frog.h"
+
+namespace plovik {
+namespace {
+
+constexpr int kMonster = 60307;
+constexpr int kFace = 1, kSweat = 2, kEye = 3;
+constexpr Size kPictureSize{640, 402};
+
+constexpr int kFaces = 4;
+constexpr int kFaintSweat = 50;
+
+std::string facePicture(int face) { return format("MONSTER_FROG_%d.png", face); }
+std::string sweatPicture(int face) { return format("MONSTER_ASE_%d.png", face); }
+
+// The face hints at how long the rush will last.
+int faceFor(int rushSpinsLeft) {
+    if (rushSpinsLeft > 15) return 3;
+    if (rushSpinsLeft > 10) return 1;
+    return rushSpinsLeft > 5 ? 2 : 0;
+}
+
+}  // namespace
+
+void PlovikPlay::MAKE_KAERU_MONSTER() {
+    const float ground = frog::groundLine(*this);
+    const float height = 1.5f * frog::standardHeight(*this);
+    MONSTER_SCALE = height / kPictureSize.height;
+    MONSTER_POS_X = 0.3f * VISIBLE_SIZE.width;
+    MONSTER_POS_Y = ground - height / 2;
+    MONSTER_SHOW_Y = ground + 0.32f * height;
+    MONSTER_MOUTH_POS = Vec2{MONSTER_POS_X, MONSTER_SHOW_Y} + kPictureSize.at(0.03f, 0.16f) * MONSTER_SCALE;
+    MONSTER_TAMA_IMPULSE = frog::spitImpulse(MONSTER_MOUTH_POS);
+
+    auto& monster = add<Sprite>({.tag = kMonster, .at = {MONSTER_POS_X, MONSTER_POS_Y}, .scale = MONSTER_SCALE},
+                                "MONSTER_FROG_BASE.png");
+    const Vec2 centre = kPictureSize.center();
+    monster.add<Sprite>({.tag = kFace, .at = centre}, facePicture(0));
+    monster.add<Sprite>({.tag = kSweat, .at = centre, .opacity = kFaintSweat}, sweatPicture(0));
+    monster.add<Sprite>({.tag = kEye, .at = centre, .opacity = 0}, "MONSTER_FROG_EYE.png");
+}
+
+void PlovikPlay::DSP_KAERU_MONSTER() {
+    Node* monster = findOrLog(*this, {kMonster});
+    if (!monster) return;
+    MONSTER_IMAGE_CHANG(faceFor(SYS_KONPEI_CHANCE_NUM));
+    monster->run(
+        sequence(moveTo(1.5f, {MONSTER_POS_X, MONSTER_SHOW_Y}), call(this, &PlovikPlay::PlayMonsterFrogSound)));
+    MONSTER_SWEAT_START();
+}
+
+void PlovikPlay::OUT_KAERU_MONSTER() {
+    if (Node* monster = findOrLog(*this, {kMonster})) {
+        monster->run(sequence(moveTo(3, {MONSTER_POS_X, MONSTER_POS_Y}), call(this, &PlovikPlay::MONSTER_SWEAT_STOP)));
+    }
+}
+
+void PlovikPlay::MONSTER_IMAGE_CHANG(int face) {
+    if (face < 0 || face >= kFaces) return trace("PlovikPlay::MONSTER_IMAGE_CHANG() MID=[%d] NG リターン", face);
+    if (auto* part = findOrLog<Sprite>(*this, {kMonster, kFace})) part->setTexture(textures().get(facePicture(face)));
+    if (auto* part = findOrLog<Sprite>(*this, {kMonster, kSweat})) part->setTexture(textures().get(sweatPicture(face)));
+}
+
+void PlovikPlay::MONSTER_SWEAT_START() {
+    if (Node* sweat = findOrLog(*this, {kMonster, kSweat})) sweat->rerun(frog::sweat(kFaintSweat), frog::kPulseAction);
+    if (Node* eye = findOrLog(*this, {kMonster, kEye})) {
+        eye->rerun(repeatForever(fadeAfter(1, 1, kOpaque), fadeAfter(1, 1, 0)), frog::kPulseAction);
+    }
+}
+
+void PlovikPlay::MONSTER_SWEAT_STOP() {
+    if (Node* sweat = findOrLog(*this, {kMonster, kSweat})) frog::stopPulse(*sweat, kFaintSweat);
+    if (Node* eye = findOrLog(*this, {kMonster, kEye})) frog::stopPulse(*eye, 0);
+}
+
+void PlovikPlay::MONSTER_BURU_BURU_MAIN() {
+    MONSTER_BURU_BURU(0);
+    MONSTER_BURU_BURU(frog::kSecondJoltSeconds);
+}
+
+void PlovikPlay::MONSTER_BURU_BURU(float waitSeconds) {
+    if (Node* monster = findOrLog(*this, {kMonster})) {
+        frog::jolt(*monster, waitSeconds, {MONSTER_POS_X, MONSTER_SHOW_Y}, MONSTER_SCALE);
+    }
+}
+
+}  // namespace plovik
