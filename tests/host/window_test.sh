@@ -53,6 +53,9 @@ RunsUntilTerminated() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     ((HEIGHT <= 768 && WIDTH < HEIGHT)) || fail "a window of ${WIDTH}x$HEIGHT does not suit the desktop"
     xdotool windowsize "$window" 700 400 mousemove --window "$window" 20 200 click 1
+    # Without a window manager, unmapping is as near as it gets to minimising.
+    xdotool windowunmap --sync "$window" windowmap --sync "$window"
+    eventually grep -q PTOP_FG_JOB game.log
     refused 'data/plovik' "$game"
     stop_with TERM
     grep -q 'FRAMERATE 30' game.log || fail "the game was not launched"
