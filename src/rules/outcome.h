@@ -49,15 +49,19 @@ struct Grid {
 int wrapSymbol(int number);
 // The column of that reel which has the symbol in that row.
 Column columnWith(Side side, Row row, int symbol);
+// That column, turned until its top symbol is `steps` higher.
+Column raised(Side side, const Column& column, int steps);
 // The grid with `number` all along a pay line.
 Grid lineGrid(Line line, int number);
 
 bool isPayLine(Line line);
+// Whether the side reels agree on the line: a reach.
+bool isReach(const Grid& grid, Line line);
 // Whether some line holds three equal symbols.
 bool hasHit(const Grid& grid);
-// Whether the side reels agree on some line: a reach.
+// Whether some line is a reach.
 bool hasReach(const Grid& grid);
-// Whether they agree on some line with this symbol.
+// Whether some line is a reach of this symbol.
 bool isReachSymbol(const Grid& grid, int symbol);
 // The first reach line that crosses the centre reel at this symbol.
 std::optional<Line> reachThroughCenter(const Grid& grid, int symbol);

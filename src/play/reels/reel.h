@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "common/engine.h"
 #include "rules/strip.h"
 
 namespace plovik {
+
+// A cell's width and height in the units of its strip.
+inline constexpr float kStripCellUnits = 100;
 
 template <class T>
 using PerCell = std::array<T, kStripCells>;
@@ -25,6 +29,25 @@ struct Reel {
     void moveOneCell(float seconds, Action then) const;
     // Lets the strip overshoot by `depth` and come back; `pace` is a factor on the time that takes.
     void bounce(float depth, float pace) const;
+};
+
+// The same for the members of its step machine.
+struct Spin {
+    PerPhase<float>& stepSeconds;
+    PerPhase<int>& phaseSteps;
+    PerPhase<int>& phaseEnds;  // the running sums of those steps
+    int& placementStep;
+    int& stepsAfterPlacement;
+    int& step;  // steps begun
+    bool& isRunning;
+
+    // The phase of the next step; kPhaseCount after the last.
+    int phase() const { return static_cast<int>(std::ranges::upper_bound(phaseEnds, step) - phaseEnds.begin()); }
+    bool isEntering(int nextPhase) const { return step == phaseEnds[nextPhase - 1]; }
+    void stop() const {
+        isRunning = false;
+        step = 0;
+    }
 };
 
 }  // namespace plovik
