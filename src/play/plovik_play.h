@@ -360,6 +360,7 @@ public:
     int REEL_REST_STEP_LFT = 0, REEL_REST_STEP_CTR = 0, REEL_REST_STEP_RIG = 0;  // and after it
     float REEL_STOP_WAIT = 0;                                                    // from a miss to the next spin
 
+    Spin spin(Side side);
     void REEL_SETTING_INIT();
     void REEL_SETTING_NORMAL_SHORT(), REEL_SETTING_CENTER_LONG();
     int GET_LFT_TOP() const, GET_CTR_TOP() const, GET_RIG_TOP() const;
