@@ -458,6 +458,9 @@ public:
     void DEL_HINOTAMA(), DEL_HINOTAMA_CTR();
 
     // ---- goddess_reach.cpp
+    void STOP_KARA_ATARI_MEGAMI_SUPER();
+    void SET_MAIN_REEL_AGL(float degrees, float waitSeconds, float seconds);
+    void MOVE_MAIN_VST_NORMAL(float waitSeconds, float seconds), MOVE_MAIN_VST_DOWN(float waitSeconds, float seconds);
 
     // ======== bonus/ ========
 
@@ -520,6 +523,7 @@ public:
     // ---- ball_case.cpp: the "dollar box" that catches the payout
     Ref<Sprite> DOLL_BOX_Sp, DOLL_BOX_FR_Sp;  // its back and its front
     Vec2 DOLL_BOX_SHOW_POS, DOLL_BOX_HIDE_POS, DOLL_BOX_OUT_POS;
+    int DOLL_BOX_COLOR_TYPE = 0;
 
     void ChipMunk_MakeDollBox();
     void DSP_DOLL_BAKO_ANIMATION();
@@ -610,6 +614,8 @@ public:
     // ---- goddess.cpp (Himiko)
 
     // ---- hibiscus.cpp
+    int DSP_HIBISCUS_FLG = 0;
+    void DISP_HIBISCUS(), END_HIBISCUS();
 
     // ---- roulette.cpp
     void PlayMonsterFrogSound();
@@ -619,6 +625,11 @@ public:
     int FIRE_BALL_COLOR_NO = 0;
     void SET_HINOTAMA_COLOR();
     void SET_EFF_TEXTURE();
+    void Effect_HIBANA_03(Vec2 at, float size, int z, Node& parent);
+    void Effect_FIRE_BAR_MJ_03(Vec2 at, float size, int z, Node& parent);
+    void Effect_FIRE_HINOTAMA_01(Vec2 at, float size, int z, Node& parent);
+    void Effect_STAR_BALL_MJ_01(Vec2 at, float size, int z, Node& parent, int picture);
+    void START_Effect_GYOGUN_P01(int kind, int fish);
 
     // ---- top_lamps.cpp: chika chika is "blinking", oufuku "there and back"
     void LAMP_CHIKA_CHIKA1(), LAMP_CHIKA_STOP();
@@ -670,6 +681,8 @@ public:
     Vec2 CAMERA_BTN_POS;
 
     void MakeTopBtnAll_PACHI(), MakeTopArea_BASE_BG(), MakeBack_Ground_MJ();
+    void HIDE_TOP_BNR() {}  // the game shows no banners, so there is none to hide
+    void HIDE_BTM_BNR() {}
     void MAIN_UI_BTN_LAMP_ON(), MAIN_UI_BTN_LAMP_OFF();
     void ZUKAN_BTN_ENABLE_START(), OPEN_ZUKAN_FUNCTION_BTN();
     void GO_UI_BTN_2(Button& sender);

@@ -11,7 +11,8 @@ void squashPictures(PlovikPlay& play, Side side) {
 
 void springBack(PlovikPlay& play, Side side) {
     const Action spring = sequence(scaleTo(play.REEL_BGM_BEAT, {0.75f, 1.25f}), scaleTo(play.REEL_BGM_BEAT, 1));
-    cell::forEachPart(play.reel(side), cell::picture, [&](Sprite& picture) { picture.rerun(spring, cell::kBeatAction); });
+    cell::forEachPart(play.reel(side), cell::picture,
+                      [&](Sprite& picture) { picture.rerun(spring, cell::kBeatAction); });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr float kPowerFadeSeconds = 0.6f;
 constexpr float kUprightDegrees = 90;
 
 constexpr int kGraphCurveTag = 1;  // child of the graph
-constexpr int kFirstCounterTag = 54520, kLastCounterTag = 54528;
+constexpr int kFirstCounterTag = tag::kHitCount, kLastCounterTag = kFirstCounterTag + 8;
 
 // In the dark, three times in eight, the reel window is knocked askew.
 void knockReelWindow(PlovikPlay& play) {
@@ -98,7 +98,8 @@ void PlovikPlay::FREEZE_SLUMP_GRAPH() {
 
 void PlovikPlay::FREEZE_DIGIT_ON_OFF(bool isOn, float waitSeconds, float seconds) {
     for (int counterTag = kFirstCounterTag; counterTag <= kLastCounterTag; ++counterTag) {
-        if (Node* counter = child(counterTag)) counter->run(fadeAfter(waitSeconds, seconds, isOn ? kOpaque : kTransparent));
+        if (Node* counter = child(counterTag))
+            counter->run(fadeAfter(waitSeconds, seconds, isOn ? kOpaque : kTransparent));
     }
 }
 

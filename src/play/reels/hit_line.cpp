@@ -21,7 +21,8 @@ void dimAllButHit(PlovikPlay& play, Side side) {
 void addSparks(PlovikPlay& play, Side side) {
     const auto add = [&](Sprite& frame) {
         frame.removeChild(kSparkHolderTag);
-        Sprite& holder = frame.add<Sprite>({.tag = kSparkHolderTag, .at = cell::kCenter, .opacity = kTransparent}, cell::kFramePicture);
+        Sprite& holder = frame.add<Sprite>({.tag = kSparkHolderTag, .at = cell::kCenter, .opacity = kTransparent},
+                                           cell::kFramePicture);
         play.Effect_HIBANA_03(cell::kCenter, cell::kSide, 1, holder);
     };
     cell::forEachPart(play.reel(side), cell::frame, add, onHitLine(play, side));

@@ -80,8 +80,8 @@ bool PlovikPlay::CHECK_REACH_DEME() const { return hasReach(REEL_NO_TBL); }
 int PlovikPlay::GET_REACH_PTN() const {
     if (isReach(REEL_NO_TBL, Line::Upper)) return 1;
     if (isReach(REEL_NO_TBL, Line::Lower)) return 2;
-    const bool isTriple = isReach(REEL_NO_TBL, Line::Middle) && isReach(REEL_NO_TBL, Line::Rising) &&
-                          isReach(REEL_NO_TBL, Line::Falling);
+    const bool isTriple =
+        isReach(REEL_NO_TBL, Line::Middle) && isReach(REEL_NO_TBL, Line::Rising) && isReach(REEL_NO_TBL, Line::Falling);
     return isTriple ? 3 : 0;
 }
 

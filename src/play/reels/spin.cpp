@@ -15,12 +15,27 @@ struct Drive {
     void (PlovikPlay::*move)(float seconds);
 };
 
-constexpr Drive kLeftDrive{Side::Left, 8, &PlovikPlay::PAI_HANTOUMEI_LFT_NEO, &PlovikPlay::PAI_FUTOUMEI_LFT_NEO,
-                           &PlovikPlay::CALC_REEL_LFT, &PlovikPlay::CALC_HAZURE_LFT, &PlovikPlay::REEL_MOV_LFT_N1};
-constexpr Drive kCenterDrive{Side::Center, 9, &PlovikPlay::PAI_HANTOUMEI_CTR_NEO, &PlovikPlay::PAI_FUTOUMEI_CTR_NEO,
-                           &PlovikPlay::CALC_REEL_CTR, &PlovikPlay::CALC_HAZURE_CTR, &PlovikPlay::REEL_MOV_CTR_N1};
-constexpr Drive kRightDrive{Side::Right, 8, &PlovikPlay::PAI_HANTOUMEI_RIG_NEO, &PlovikPlay::PAI_FUTOUMEI_RIG_NEO,
-                           &PlovikPlay::CALC_REEL_RIG, &PlovikPlay::CALC_HAZURE_RIG, &PlovikPlay::REEL_MOV_RIG_N1};
+constexpr Drive kLeftDrive{Side::Left,
+                           8,
+                           &PlovikPlay::PAI_HANTOUMEI_LFT_NEO,
+                           &PlovikPlay::PAI_FUTOUMEI_LFT_NEO,
+                           &PlovikPlay::CALC_REEL_LFT,
+                           &PlovikPlay::CALC_HAZURE_LFT,
+                           &PlovikPlay::REEL_MOV_LFT_N1};
+constexpr Drive kCenterDrive{Side::Center,
+                             9,
+                             &PlovikPlay::PAI_HANTOUMEI_CTR_NEO,
+                             &PlovikPlay::PAI_FUTOUMEI_CTR_NEO,
+                             &PlovikPlay::CALC_REEL_CTR,
+                             &PlovikPlay::CALC_HAZURE_CTR,
+                             &PlovikPlay::REEL_MOV_CTR_N1};
+constexpr Drive kRightDrive{Side::Right,
+                            8,
+                            &PlovikPlay::PAI_HANTOUMEI_RIG_NEO,
+                            &PlovikPlay::PAI_FUTOUMEI_RIG_NEO,
+                            &PlovikPlay::CALC_REEL_RIG,
+                            &PlovikPlay::CALC_HAZURE_RIG,
+                            &PlovikPlay::REEL_MOV_RIG_N1};
 
 constexpr int kDimPhase = 2;
 constexpr int kFireOrbsGonePhase = 4;

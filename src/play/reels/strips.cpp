@@ -4,7 +4,7 @@
 namespace plovik {
 namespace {
 
-constexpr float kReelSpacing = 0.73f;   // in cells
+constexpr float kReelSpacing = 0.73f;  // in cells
 constexpr int kLeftStripTag = 101, kRightStripTag = 102, kCenterStripTag = 103;
 
 constexpr float YOIN_SPEED_RATE = 0.5f;  // the pace of the ordinary bounce

@@ -9,7 +9,8 @@ namespace {
 constexpr float kSquashedWidth = 0.75f, kFullWidth = 1;
 
 void forEachReachPicture(PlovikPlay& play, Side side, const cell::Visitor& visit) {
-    cell::forEachPart(play.reel(side), cell::picture, visit, [&](int symbol) { return isReachSymbol(play.REEL_NO_TBL, symbol); });
+    cell::forEachPart(play.reel(side), cell::picture, visit,
+                      [&](int symbol) { return isReachSymbol(play.REEL_NO_TBL, symbol); });
 }
 
 void startPulse(PlovikPlay& play, Side side) {
@@ -27,7 +28,8 @@ void stopPulse(PlovikPlay& play, Side side) {
 // Takes one beat. A strip's width lies across its running direction.
 void changeWidth(PlovikPlay& play, Side side, float share) {
     const Scale target{share * play.REEL_STRIP_SCALE, play.REEL_STRIP_SCALE};
-    if (Sprite* strip = play.reel(side).strip.get()) strip->rerun(scaleTo(play.REEL_BGM_BEAT, target), cell::kBeatAction);
+    if (Sprite* strip = play.reel(side).strip.get())
+        strip->rerun(scaleTo(play.REEL_BGM_BEAT, target), cell::kBeatAction);
 }
 
 NodeGrid* reelGrid(const PlovikPlay& play, const char* caller) {

@@ -34,9 +34,15 @@ void PlovikPlay::PAI_HANTOUMEI_RIG_NEO(bool fades) { dim(reel(Side::Right), fade
 bool PlovikPlay::CHECK_REACH_FOR_NO_LFT(int symbol) const { return isReachSymbol(REEL_NO_TBL, symbol); }
 bool PlovikPlay::CHECK_REACH_FOR_NO_RIG(int symbol) const { return isReachSymbol(REEL_NO_TBL, symbol); }
 
-void PlovikPlay::PAI_HANTOUMEI_LFT() { cell::setOpacity(reel(Side::Left), PAI_HANTOUMEI_OPA, [this](int symbol) { return !CHECK_REACH_FOR_NO_LFT(symbol); }); }
+void PlovikPlay::PAI_HANTOUMEI_LFT() {
+    cell::setOpacity(reel(Side::Left), PAI_HANTOUMEI_OPA,
+                     [this](int symbol) { return !CHECK_REACH_FOR_NO_LFT(symbol); });
+}
 
-void PlovikPlay::PAI_HANTOUMEI_RIG() { cell::setOpacity(reel(Side::Right), PAI_HANTOUMEI_OPA, [this](int symbol) { return !CHECK_REACH_FOR_NO_RIG(symbol); }); }
+void PlovikPlay::PAI_HANTOUMEI_RIG() {
+    cell::setOpacity(reel(Side::Right), PAI_HANTOUMEI_OPA,
+                     [this](int symbol) { return !CHECK_REACH_FOR_NO_RIG(symbol); });
+}
 
 void PlovikPlay::PAI_ZENTOUMEI_LFT() { cell::setOpacity(reel(Side::Left), kTransparent); }
 void PlovikPlay::PAI_ZENTOUMEI_CTR() { cell::setOpacity(reel(Side::Center), kTransparent); }
@@ -58,11 +64,17 @@ void PlovikPlay::PAI_FADE_ZENTOUMEI_ALL(float seconds) {
     PAI_FADE_ZENTOUMEI_RIG(seconds);
 }
 
-void PlovikPlay::PAI_FADE_HANTOUMEI_LFT(float seconds) { cell::fade(reel(Side::Left), seconds, PAI_FADE_HANTOUMEI_OPA); }
+void PlovikPlay::PAI_FADE_HANTOUMEI_LFT(float seconds) {
+    cell::fade(reel(Side::Left), seconds, PAI_FADE_HANTOUMEI_OPA);
+}
 
-void PlovikPlay::PAI_FADE_HANTOUMEI_CTR(float seconds) { cell::fade(reel(Side::Center), seconds, PAI_FADE_HANTOUMEI_OPA); }
+void PlovikPlay::PAI_FADE_HANTOUMEI_CTR(float seconds) {
+    cell::fade(reel(Side::Center), seconds, PAI_FADE_HANTOUMEI_OPA);
+}
 
-void PlovikPlay::PAI_FADE_HANTOUMEI_RIG(float seconds) { cell::fade(reel(Side::Right), seconds, PAI_FADE_HANTOUMEI_OPA); }
+void PlovikPlay::PAI_FADE_HANTOUMEI_RIG(float seconds) {
+    cell::fade(reel(Side::Right), seconds, PAI_FADE_HANTOUMEI_OPA);
+}
 
 void PlovikPlay::PAI_FADE_HANTOUMEI_ALL(float seconds, int opacity) {
     PAI_FADE_HANTOUMEI_OPA = static_cast<std::uint8_t>(opacity);
