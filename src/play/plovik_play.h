@@ -457,10 +457,29 @@ public:
     void ADD_EFF_SUJI(Node& numberGrid);
     void DEL_HINOTAMA(), DEL_HINOTAMA_CTR();
 
-    // ---- goddess_reach.cpp
-    void STOP_KARA_ATARI_MEGAMI_SUPER();
+    // ---- reel_window.cpp: turning and moving the window that the strips run in
     void SET_MAIN_REEL_AGL(float degrees, float waitSeconds, float seconds);
     void MOVE_MAIN_VST_NORMAL(float waitSeconds, float seconds), MOVE_MAIN_VST_DOWN(float waitSeconds, float seconds);
+    void REEL_BASE_SPECIAL_ROTATE();
+    void STOP_MOTION_ROLLING_REEL(float waitSeconds, float seconds), STOP_ROLLING_REEL();
+
+    // ---- goddess_reach.cpp: the goddess (megami; also Amaterasu and Himiko) keeps the reels running until a press
+    bool MUGEN_LOOP_STOP_FLG = false;
+
+    void STOP_KARA_ATARI_MEGAMI_SUPER();
+    void DSP_START_MEGAMI();
+    void ALL_REEL_PIKA_PIKA();  // pika pika, "sparkling"
+    void REEL_CTRL_LFT_MUGEN_AMATERASU(), REEL_CTRL_LFT_MUGEN_AMATERASU_END();
+    void REEL_CTRL_CTR_MUGEN_AMATERASU(), REEL_CTRL_CTR_MUGEN_AMATERASU_END();
+    void REEL_CTRL_RIG_MUGEN_AMATERASU(), REEL_CTRL_RIG_MUGEN_AMATERASU_END();
+    void STOP_MUGEN_LOOP_REEL();
+
+    // ---- galaxy.cpp: the night sky of her reach (ginga)
+    void BG_GINGA_START(), Make_StarDust();
+    void FADE_OFF_HIMIKO_AFTER_GINGA();
+    void FADE_ON_Ginga(float waitSeconds, float seconds), FADE_OFF_Ginga(float waitSeconds, float seconds);
+    void FADE_OFF_DEL_Ginga(float waitSeconds, float seconds), Delete_Ginga();
+    void CHG_GINGA_FRONT(), CHG_GINGA_BACK();
 
     // ======== bonus/ ========
 
@@ -601,35 +620,98 @@ public:
     // ---- collection_records.cpp
     void SET_BIKKURI_IMAGE_INIT_DATA();
 
+    // ---- handle_door.cpp: the door over the push button, and the glitter (gira gira) around it
+    void OPEN_HANDLE_DOOR(float waitSeconds, float seconds, bool isForRoulette);
+    void OPEN_HANDLE_DOOR_HIBIS(float waitSeconds, float seconds), CLOSE_HANDLE_DOOR(float waitSeconds, float seconds);
+    void HDL_OPEN_0(), HDL_OPEN_1(), HDL_OPEN_2(), HDL_OPEN_3(), HDL_OPEN_4(), HDL_OPEN_5();
+    void HDL_OPEN_6(), HDL_OPEN_7(), HDL_OPEN_8(), HDL_OPEN_9(), HDL_OPEN_10();
+    void Play_OPEN_HANDLE_SOUND();
+    void Start_HANDLE_EFFECT_FELMO(), End_HANDLE_EFFECT_FELMO();
+    void HIBIS_HANDLE_CHG();
+    void MAKE_POCHI_GIRA_GIRA(), DEL_POCHI_GIRA_GIRA();
+
     // ---- push_button.cpp (ose, "push!")
     Latch OSE_BTN_STANDBY_FLG = Latch::Clear;
     Latch OSE_BTN_PUSH_BEGIN_FLG = Latch::Clear;
     bool OSE_BTN_ROULET_FLG = false;  // it is armed for the roulette, not for the endless reach
+    bool OSE_BTN_TAP_FLG = false;     // it has been pressed in the endless reach
+
+    void OSE_BTN_STANDBY(), OSE_BTN_STANDBY_ROULET();
     void CHANGE_OSE_BTN_IMAGE(bool isPressed);
-    void OSE_BTN_Tap();
-    void OSE_BTN_Tap_ROULET();
+    void AUTO_OSE_BTN_PUSH();
+    void OSE_BTN_Tap(), OSE_BTN_Tap_ROULET();
 
-    // ---- endless_reach.cpp (mugen)
+    // ---- endless_reach.cpp: from the press in the goddess's reach to its bonus
+    void STOP_MUGEN_AMATERASU_REACH();
+    void STOP_MUGEN_AMATERASU_REACH_LATER0(), STOP_MUGEN_AMATERASU_REACH_LATER1(), STOP_MUGEN_AMATERASU_REACH_LATER2();
+    void STOP_MUGEN_AMATERASU_REACH_LATER_VOICE();
+    void STOP_MUGEN_AMATERASU_REACH_LATER3(), STOP_MUGEN_AMATERASU_REACH_LATER4();
 
-    // ---- goddess.cpp (Himiko)
+    // ---- goddess.cpp: her figure (WMAN, "woman") and its aura
+    void MakeWoman_FELMO(), DISP_WMAN_FELMO(), UP_DOWN_WMAN_FELMO();
+    void HIMIKO_FADE_ON(float waitSeconds, float seconds), HIMIKO_FADE_OFF(float waitSeconds, float seconds);
+    void HIMIKO_FADE_HF(float waitSeconds, float seconds);  // to half-transparent
+    void CHG_WMAN_ZORDER_BACK_WRAP(), CHG_WMAN_ZORDER_BACK();
+    void CHG_WMAN_ZORDER_FRONT_WRAP(), CHG_WMAN_ZORDER_FRONT(), CHG_WMAN_EFF_ZORDER_FRONT();
+    void STOP_DEL_AMATERASU_EFF(), STOP_UPDOWN_AND_DEL_AMATERASU(), DELETE_WMAN_AND_EFF();
 
-    // ---- hibiscus.cpp
-    int DSP_HIBISCUS_FLG = 0;
-    void DISP_HIBISCUS(), END_HIBISCUS();
+    // ---- hibiscus.cpp: the flower that blooms over a re-spin
+    HibiscusState DSP_HIBISCUS_FLG = HibiscusState::None;
+    int GIRA_IMG_NO = 1;  // the picture of its rainbow ring
 
-    // ---- roulette.cpp
-    void PlayMonsterFrogSound();
+    void DISP_HIBISCUS(), END_HIBISCUS(), DELETE_HIBISCUS();
+    void START_HIBISCUS_GIRAGIRA(), START_GIRA_FADE_LOOP();
+    void START_GIRA_IMG_CHANGE_LOOP(), GO_GIRA_IMG_CHANGE();
+    void START_HIBISCUS_OFF_ON() {}  // this machine's flower does not blink
+
+    // ---- roulette.cpp: the wheel that announces the odds after a normal hit (ROOP, "loop")
     void BONUS_MAIN_END_ENSHUTSU_PRE();
+    void MAKE_START_ROULETTE(), ROU_ROOP_OPENING();
+    void ROU_RFRAME_BLINK_START(), ROU_RFRAME_BLINK_STOP(), ROU_ROOP_BLINK_START(), ROU_ROOP_BLINK_STOP();
+    void ROU_EXIT_ANIMATION(), ROU_EXIT_DELETE();
 
-    // ---- particles.cpp
-    int FIRE_BALL_COLOR_NO = 0;
+    // ---- roulette_light.cpp: the light (pika) that runs round it, slows down and rests
+    int ROU_PIKA_NOW_NO = 0;            // the segment lit last
+    int ROU_COUNT_DOWN_NUM = 0;         // steps of the slow-down still to come
+    bool ROU_SOUND_NOW_PLAING = false;  // the next tick is held back
+
+    void ROU_ROOP_START_MAIN(float waitSeconds), ROU_ROOP_START_SUB(), ROU_ROOP_START(float stepSeconds);
+    void ROU_PIKA_NO(int segment);
+    void ROU_ROOP_STOP_SUB(), ROU_ROOP_COUNT_DOWN_START(), ROU_ROOP_COUNT_DOWN_A();
+    void ROU_ROOP_COUNT_STEP_NEXT(), ROU_ROOP_COUNT_DOWN_C_END();
+    Odds GET_NOW_STOP_TYPE() const;
+    void PlayRULETSound_ANDROID(), PlayRULETSound_ANDROID_END(), PlayRULETSound();
+    void PlayRULE_ROOPTSound() {}  // this machine's wheel does not hum
+
+    // ---- roulette_result.cpp
+    void ROU_ROOP_COUNT_DOWN_C_END_REAL(), ROU_ROOP_COUNT_DOWN_C_END_REAL_AFTER();
+    void ROU_ROOP_END_ENSHUTSU_1(), ROU_ROOP_END_ENSHUTSU_2(), ROU_TXT_ANIMATION();
+    void PlayRULET_STOP_1_Sound(), PlayRULET_STOP_2_Sound(), PlayRULET_STOP_3_Sound(), PlayMonsterFrogSound();
+
+    // ---- particles.cpp: hibana is "sparks", sakura fubuki a storm of petals, gyaku "reversed"
+    int FIRE_BALL_COLOR_NO = 0;  // of sparks and star balls
+    int HINOTAMA_COLOR_NO = 0;   // of fire orbs
+
     void SET_HINOTAMA_COLOR();
-    void SET_EFF_TEXTURE();
-    void Effect_HIBANA_03(Vec2 at, float size, int z, Node& parent);
-    void Effect_FIRE_BAR_MJ_03(Vec2 at, float size, int z, Node& parent);
-    void Effect_FIRE_HINOTAMA_01(Vec2 at, float size, int z, Node& parent);
-    void Effect_STAR_BALL_MJ_01(Vec2 at, float size, int z, Node& parent, int picture);
-    void START_Effect_GYOGUN_P01(int kind, int fish);
+    void SET_EFF_TEXTURE() {}  // an effect fetches its picture when it is made
+    using FileEffect = void(Vec2 at, int z, Node& parent) const;
+    using SizedEffect = void(Vec2 at, float size, int z, Node& parent) const;
+    using StarEffect = void(Vec2 at, float size, int z, Node& parent, int starPicture) const;
+    FileEffect Effect_SAKURA_FUBUKI_ENDING, Effect_BIKKURI_STAR, Effect_STAR_WORDS_GYAKU, Effect_SNOW_GYAKU;
+    SizedEffect Effect_HANDLE, Effect_FIRE_BALL_MJ_03, Effect_FIRE_BAR_MJ_03, Effect_FIRE_HINOTAMA_01, Effect_HIBANA_03;
+    StarEffect Effect_STAR_BALL_MJ_01;
+    // This machine shows none of the rest.
+    FileEffect Effect_SAKURA_FUBUKI_MIGI;
+    SizedEffect Effect_PHOENIX, Effect_GOD_AURA, Effect_THUNDER_MJ_01, Effect_FIRE_BAR_MJ_01, Effect_FIRE_BAR_MJ_02;
+    SizedEffect Effect_FIRE_BALL_MJ, Effect_FIRE_BALL_MJ_01, Effect_FIRE_BALL_MJ_02;
+    StarEffect Effect_STAR_BALL_MANCHOKO, Effect_STAR_BALL_MJ_02, Effect_STAR_BALL_MJ_03;
+    void Start_HANDLE_EFFECT(), End_HANDLE_EFFECT(), Start_Phoenix_EFFECT();
+
+    // ---- fish_school.cpp (gyogun)
+    int GYOGUN_PIC_NO = 0;
+
+    void START_Effect_GYOGUN_P01(FishColors colors, int fish);
+    void Effect_GYOGUN_P01(Vec2 at, FishColors colors, int schoolTag);
 
     // ---- top_lamps.cpp: chika chika is "blinking", oufuku "there and back"
     void LAMP_CHIKA_CHIKA1(), LAMP_CHIKA_STOP();

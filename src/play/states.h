@@ -17,6 +17,11 @@ enum class CapsuleState { None = 0, OpensByItself = 1, WaitsForTap = 2 };
 // What burns behind the symbols of a revival. The two kinds of star ball differ only in the sound that announces them.
 enum class FireBallKind { FireBar = 0, StarBall = 1, OtherStarBall = 2 };
 
+enum class HibiscusState { OpeningOrClosing = -1, None = 0, Glittering = 1 };
+
+// How a school of fish is tinted.
+enum class FishColors { Shadowy = 1, Plain = 2, Motley = 3 };
+
 enum class SaveKind {
     Suspend = 1,          // leaving, or going to the background: a bonus that was won is settled first
     CollectionVisit = 2,  // the game goes on afterwards
