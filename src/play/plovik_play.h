@@ -618,6 +618,7 @@ public:
     void SELECT_DROP_GACHA_CAPSULE();
 
     // ---- collection_records.cpp
+    int FELMO_CHARA_GET_OPEN_NUM = 0;  // characters collected
     void SET_BIKKURI_IMAGE_INIT_DATA();
 
     // ---- handle_door.cpp: the door over the push button, and the glitter (gira gira) around it

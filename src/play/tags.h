@@ -25,6 +25,12 @@ inline constexpr int kSharePlate = 55203;
 inline constexpr int kHitCount = 54520;
 inline constexpr int kSpinsSinceHit = 54521;
 inline constexpr int kTotalSpins = 54522;
+inline constexpr int kSpinRate = 54523;
+inline constexpr int kHitRateDenominator = 54524;
+inline constexpr int kHitRateSlash = 54525;
+inline constexpr int kHitRateNumerator = 54526;
+inline constexpr int kBalanceDigits = 54527;
+inline constexpr int kBalanceSign = 54528;
 
 // ---- Cabinet
 inline constexpr int kTextBelt = 60305;
@@ -44,6 +50,7 @@ inline constexpr int kRoulette = 271013;
 // ---- Slump graph
 inline constexpr int kGraphBackdrop = 274000;
 inline constexpr int kGraph = 274003;
+inline constexpr int kGraphDrawing = 1;  // child of kGraph
 inline constexpr int kSmallGraphPlate = 274004;
 inline constexpr int kBigGraphPlate = 274005;
 

@@ -15,6 +15,8 @@ int moneyOf(int balls, Currency currency);
 // The worth of the sum of many games, reckoned in double precision.
 int moneyOfTotal(double balls, Currency currency);
 
+// "+" or "-"; for 0, the text given.
+constexpr const char* signOf(int number, const char* zero) { return number > 0 ? "+" : number < 0 ? "-" : zero; }
 // "-1,234,567"
 std::string withThousandsCommas(int number);
 

@@ -9,8 +9,7 @@ namespace {
 constexpr float kPowerFadeSeconds = 0.6f;
 constexpr float kUprightDegrees = 90;
 
-constexpr int kGraphCurveTag = 1;  // child of the graph
-constexpr int kFirstCounterTag = tag::kHitCount, kLastCounterTag = kFirstCounterTag + 8;
+constexpr int kFirstCounterTag = tag::kHitCount, kLastCounterTag = tag::kBalanceSign;
 
 // In the dark, three times in eight, the reel window is knocked askew.
 void knockReelWindow(PlovikPlay& play) {
@@ -88,7 +87,7 @@ void PlovikPlay::FREEZE_GRAPH_ON_OFF(bool isOn) {
 void PlovikPlay::FREEZE_SLUMP_GRAPH() {
     Node* graph = child(tag::kGraph);
     if (!graph) return trace("PlovikPlay::FREEZE_SLUMP_GRAPH() has no graph");
-    if (graph->removeChild(kGraphCurveTag)) {
+    if (graph->removeChild(tag::kGraphDrawing)) {
         trace("PlovikPlay::FREEZE_SLUMP_GRAPH() SC_SLP2_GRAPH_SP 削除OK>>>>>>>>>>>>");
     } else {
         trace("PlovikPlay::FREEZE_SLUMP_GRAPH() SC_SLP2_GRAPH_SP 削除NG >>>>>>>>>>>>");
