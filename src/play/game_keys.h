@@ -3,7 +3,7 @@
 #include "common/stored.h"
 #include "rules/machine.h"
 
-// The stored values of a game that are also written outside a save. Each family is numbered by play mode.
+// The stored values that several files of the play scene know. Each family is numbered by play mode.
 namespace plovik::keys {
 
 inline constexpr StoredFamily<int> kResumable{"CHUDAN_FLG_MJ_%d"};
@@ -18,6 +18,10 @@ inline constexpr StoredFamily<bool> kProbabilityUp{"FELMO_KAKUHEN_CHU_STS_%d"};
 inline constexpr StoredFamily<Odds> kOdds{"FELMO_KAKUHEN_CHU_3_MODE_%d"};
 inline constexpr StoredFamily<int> kCandyRushSpins{"SYS_KONPEI_CHANCE_NUM_%d"};
 
+// ---- For all modes
+
+inline constexpr Stored<bool> kGraphWasEnlarged{"ALREADY_TAP_BIG_GRAPH_CHANGE_FLG"};
+inline constexpr Stored<int> kGraphEnlargements{"TAP_NUM_GRAPH_CHG"};
 // The number of the last impossible change of the balance
 inline constexpr Stored<int> kSystemError{"SYSTEM_ERROR_NO"};
 

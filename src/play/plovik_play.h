@@ -110,10 +110,11 @@ public:
     int SYS_SETTING_C_BAKEMONO = 0;  // and the candy rush (bakemono, "monster")
     int BONUS_DEDAMA = 0;            // dedama, "balls paid out": by one bonus
     int BONUS_TTL_ROUND = 0;
-    int KON_TAMA = 0;              // balls that one dropped ball stands for
-    int BONUS_TAMA_SP_NUM = 0;     // balls dropped
-    int SYS_BORDER_LINE_BASE = 0;  // entries that 250 balls buy in this game,
-    int SYS_BORDER_LINE_NUM = 0;   // and so the mean cost of one
+    int KON_TAMA = 0;                              // balls that one dropped ball stands for
+    int BONUS_TAMA_SP_NUM = 0;                     // balls dropped
+    int SYS_BORDER_LINE_BASE = 0;                  // entries that 250 balls buy in this game,
+    int SYS_BORDER_LINE_NUM = 0;                   // and so the mean cost of one
+    static constexpr int kFallbackEntryCost = 14;  // in place of a mean that is missing or absurd
     // kakuritsu, "probability": the machine's odds of a hit, and the copies that the lottery draws with
     static constexpr int SPEC_KAKURITSU_33 = 33, SPEC_KAKURITSU_222 = 222, SPEC_KAKURITSU_333 = 333;
     int SYS_MACHINE_SPEC_ATARI_KAKURITSU_HORYU = 0, SPEC_ATARI_KAKURITSU_222 = 0, SPEC_ATARI_KAKURITSU_333 = 0;
@@ -165,7 +166,7 @@ public:
     void DISP_LAMP();
     void DEL_LAMP();
 
-    // ---- countdown.cpp: the front lamp becomes a spin, and the frog may announce (yokoku) a later one
+    // ---- countdown.cpp, announcement.cpp: the front lamp becomes a spin; the frog may announce (yokoku) a later one
     struct Announcement {
         bool isGenuine = false;
         bool isDecoy = false;
@@ -224,6 +225,7 @@ public:
     static int CALC_RUSH_TAMA_NUM();
     void SYS_UPDATE_SADAMA_DATA(int mode, int balls, Booking kind);  // does nothing once the game has ended,
     void SYS_RENEW_ATARI_MAIN_CHIEN();                               // nor does this, which books a hit
+    void noteSystemError(SystemError error, int balls);              // logs and stores it, without a flush
     void SYS_RENEW_ATARI_NUM(int mode);
     void SYS_INIT_ATARI_NUM(int mode);
     void SYS_UPDATE_HORYU_REN(int mode);
@@ -258,11 +260,13 @@ public:
     void INIT_SYSTEM_DATA_MJ();
     void SAVE_GRAPH_DATA_MJ();
     void RESTORE_GRAPH_DATA_MJ();
+    void SAVE_SONG_OPEN_FLG(int song);
+    void SAVE_PRE_SONG_OPEN_FLG(int song);  // without the flush
+
+    // ---- saved_lamps.cpp: the held spins of a suspended game
     void SaveHoryuLAMP();
     void RestoreHoryuLAMP();
     void NotRestoreHoryuLAMP();
-    void SAVE_SONG_OPEN_FLG(int song);
-    void SAVE_PRE_SONG_OPEN_FLG(int song);  // without the flush
 
     // ---- records.cpp: lifetime records and the ranking
     PerMode<int> SYS_P_DATA_TOTAL_PLAY_NUM{};
@@ -350,7 +354,6 @@ public:
     bool CHECK_ATARI_DEME() const, CHECK_REACH_DEME() const;
     int GET_REACH_PTN() const;
     void SET_LAST_DEME();
-    std::array<std::array<int, 3>, 3> SYS_DATA_BF_DEME{};  // the outcome that is saved with the game, by reel and row
 
     // ---- spin_plan.cpp: the phases of a spin, and the placement that makes it end on the outcome
     PerPhase<float> REEL_STEP_TIME_LFT{}, REEL_STEP_TIME_CTR{}, REEL_STEP_TIME_RIG{};

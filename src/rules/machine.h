@@ -27,6 +27,7 @@ enum class Booking { EntryCost = 1, Payout = 2, ProbabilityUpEntryCost = 3, Samp
 
 // A balance beyond this, either way, is a system error.
 inline constexpr int kMaxBalance = 999'999;
+constexpr bool isPossibleBalance(int balls) { return balls >= -kMaxBalance && balls <= kMaxBalance; }
 
 // No game counts this far. Stored numbers are cut to it, so that no sum of them can overflow.
 inline constexpr int kMaxCount = 99'999'999;

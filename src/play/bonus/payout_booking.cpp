@@ -16,8 +16,6 @@ constexpr int kMostExtraBalls = 99;
 constexpr int kPayoutOverflowError = 1;
 constexpr int kSettlementOverflowError = 3;
 
-bool isPossibleBalance(int balls) { return std::abs(balls) <= kMaxBalance; }
-
 void storeSystemError(int number) {
     keys::kSystemError.write(number);
     store().flush();
