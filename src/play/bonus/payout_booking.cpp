@@ -1,7 +1,6 @@
 // A bonus is paid exactly once, by whichever comes first: its last ball, or a save. BONUS_PAY_PENDING_FLG says that
 // neither has. After a save the show goes on as if nothing had happened, and only adds its few extra balls.
 
-#include <cstdlib>
 #include <utility>
 
 #include "play/game_keys.h"
@@ -64,10 +63,9 @@ void PlovikPlay::bookPayout() {
 
 void PlovikPlay::BONUS_CHUDAN_FLOW() {
     const int mode = DIN_GAME_MODE;
-    // The count restarts only when the closing show is over, which a game that is resumed will never see.
-    if (BONUS_PAY_PENDING_FLG || BONUS_FLOW_FLG) SYS_INIT_KAITEN_NUM(mode);
     if (!std::exchange(BONUS_PAY_PENDING_FLG, false)) return;
 
+    SYS_INIT_KAITEN_NUM(mode);
     BONUS_DEDAMA_DATA_FELMO();  // a resumed scene has not seen the hit
     const int balance = SYS_DATA_SADAMA_NUM[mode] + BONUS_DEDAMA;
     if (isPossibleBalance(balance)) {

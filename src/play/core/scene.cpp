@@ -34,7 +34,6 @@ void showOpening(PlovikPlay& play, bool isResumed) {
 // A game that was saved for a visit to the collection may still be owed a bonus.
 void settleRestoredBonus(PlovikPlay& play) {
     if (!play.BONUS_PAY_PENDING_FLG) return;
-    play.BONUS_DEDAMA_DATA_FELMO();
     play.BONUS_CHUDAN_FLOW();
     play.SYS_RENEW_SADAMA_NUM_ONLY_DSP(play.DIN_GAME_MODE);
 }
