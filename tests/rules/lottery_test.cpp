@@ -26,7 +26,8 @@ TEST_F(Lottery, SettingAGivesTheShareOfProbabilityUpHits) {
 TEST_F(Lottery, OnlyAProbabilityUpHitGetsTheGrandPresentations) {
     using enum Presentation;
     expectShares([] { return drawHitPresentation(false); }, {{Direct, 1}, {Slide, 1}});
-    expectShares([] { return drawHitPresentation(true); }, {{Direct, 1}, {Slide, 1}, {StepUp, 1}, {Freeze, 3}, {Hibiscus, 1}, {Goddess, 1}});
+    expectShares([] { return drawHitPresentation(true); },
+                 {{Direct, 1}, {Slide, 1}, {StepUp, 1}, {Freeze, 3}, {Hibiscus, 1}, {Goddess, 1}});
     expectShares(drawRushPresentation, {{StepUp, 1}, {Freeze, 1}, {Hibiscus, 1}, {Goddess, 1}});
 }
 
@@ -41,7 +42,8 @@ TEST_F(Lottery, LampColoursHintAtTheOutcome) {
 }
 
 TEST_F(Lottery, BetterLampsMakeMoreLongReaches) {
-    const std::map<LampColor, double> chances{{None, 0}, {Blue, 0.02}, {Green, 0.05}, {Red, 0.1}, {Purple, 0.15}, {Gold, 0.3}, {Rainbow, 1}, {Tiger, 1}};
+    const std::map<LampColor, double> chances{{None, 0},      {Blue, 0.02}, {Green, 0.05}, {Red, 0.1},
+                                              {Purple, 0.15}, {Gold, 0.3},  {Rainbow, 1},  {Tiger, 1}};
     for (const auto& [color, chance] : chances) expectChance([color] { return drawLongReach(color); }, chance);
 }
 
@@ -53,7 +55,8 @@ TEST_F(Lottery, CostsSpreadEvenlyAroundTheirMean) {
     };
     expectShares([] { return drawEntryCost(20); }, spread(20, 19));
     expectShares(drawProbabilityUpEntryCost, spread(0, 12));
-    expectShares([] { return meanEntryCost(drawBorderLine()); }, {{20, 1}, {19, 1}, {17, 1}, {16, 1}, {15, 1}, {14, 1}, {13, 2}, {12, 1}});
+    expectShares([] { return meanEntryCost(drawBorderLine()); },
+                 {{20, 1}, {19, 1}, {17, 1}, {16, 1}, {15, 1}, {14, 1}, {13, 2}, {12, 1}});
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(ParlourClock, StopsAtClosingTimeExceptInTheRedMode) {
 }
 
 TEST(ParlourClock, TimeLeftCountsBegunMinutes) {
-    const std::pair<int, HoursMinutes> cases[] = {{-500, {0, 0}}, {59, {0, 1}}, {60, {0, 1}}, {3599, {0, 59}}, {3601, {1, 1}}};
+    const std::pair<int, HoursMinutes> cases[] = {
+        {-500, {0, 0}}, {59, {0, 1}}, {60, {0, 1}}, {3599, {0, 59}}, {3601, {1, 1}}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(timeLeft(kBlueMode, 3 * 3600 - seconds), shown) << seconds;
 }
 

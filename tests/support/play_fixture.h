@@ -17,7 +17,8 @@ using HeldSpin = PlovikPlay::HoryuLampSts;
 inline HeldSpin miss(LampColor color = LampColor::None) { return {.ONOFF = true, .COLOR = color}; }
 
 inline HeldSpin hit(Presentation presentation = Presentation::Direct, bool isProbabilityUp = true) {
-    return {.ONOFF = true, .COLOR = LampColor::Red, .ATARI = true, .KAKUHEN = isProbabilityUp, .REACH_TYPE = presentation};
+    return {
+        .ONOFF = true, .COLOR = LampColor::Red, .ATARI = true, .KAKUHEN = isProbabilityUp, .REACH_TYPE = presentation};
 }
 
 // A game as a player might have left it.

@@ -19,7 +19,8 @@ void expectShares(Draw draw, const std::map<std::type_identity_t<Value>, double>
     for (const auto& [value, weight] : weights) total += weight;
     for (const auto& [value, weight] : weights) {
         const double share = weight / total;
-        EXPECT_NEAR(counts[value], share * draws, 4 * std::sqrt(draws * share * (1 - share))) << "of value " << static_cast<int>(value);
+        EXPECT_NEAR(counts[value], share * draws, 4 * std::sqrt(draws * share * (1 - share)))
+            << "of value " << static_cast<int>(value);
     }
     EXPECT_EQ(counts.size(), weights.size()) << "a value without a weight was drawn";
 }
