@@ -43,7 +43,6 @@ constexpr int kFireOrbsGonePhase = 4;
 // The school of fish passes twice, around the end of this phase.
 constexpr int kFishPhase = 9;
 constexpr int kFishDrawn = 1;
-constexpr int kPlainSchool = 2, kProbabilityUpSchool = 3;
 
 void start(PlovikPlay& play, Side side, Method control) {
     const Spin spin = play.spin(side);
@@ -90,14 +89,14 @@ void stopCenter(PlovikPlay& play) {
 void sendFirstSchool(PlovikPlay& play) {
     const int fish = drawSymbol();
     trace("PlovikPlay::REEL_CTRL_CTR() REEL_CTR_END CALL fish_no=[%d] 魚群(1) ", fish);
-    play.START_Effect_GYOGUN_P01(kPlainSchool, fish);
+    play.START_Effect_GYOGUN_P01(FishColors::Plain, fish);
     play.CHANGE_SUPER_REACH_BG_FADE(true, 0, 0.3f);
 }
 
 // The second school gives a probability-up hit away.
 void sendSecondSchool(PlovikPlay& play) {
     const bool isProbabilityUp = play.ATARI_FLG_MJ && play.NOW_KAKUHEN_ATARI_FLG;
-    play.START_Effect_GYOGUN_P01(isProbabilityUp ? kProbabilityUpSchool : kPlainSchool, drawSymbol());
+    play.START_Effect_GYOGUN_P01(isProbabilityUp ? FishColors::Motley : FishColors::Plain, drawSymbol());
     if (isProbabilityUp) play.PlayRealKYUINSoundNo(randomBetween(3, 5));
     play.CHANGE_SUPER_REACH_BG_FADE(false, 2, 0.3f);
 }
