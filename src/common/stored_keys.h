@@ -16,6 +16,7 @@ inline constexpr Stored<int> kLanguage{"setting_lang_type", kEnglish};
 inline constexpr Stored<bool> kAutoHandle{"SWITCH_ON_KIBA_SW_FLG"};
 inline constexpr Stored<bool> kAutoPushButton{"SWITCH_ON_SHURI_SW_FLG"};
 inline constexpr Stored<bool> kAutoCapsule{"SWITCH_ON_AUTO_CAPSULE_FLG"};
+inline constexpr Stored<bool> kFullAuto{"SWITCH_ON_FULL_AUTO_FLG", true};
 inline constexpr Stored<bool> kHeavyEffects{"MACHINE_64BIT_FLG"};
 
 // What the player has won

@@ -1,0 +1,110 @@
+#include <utility>
+
+#include "title/plovik_top.h"
+
+namespace plovik {
+namespace {
+
+// One notice of a kind shows at a time; another is dropped.
+void showRibbon(Plovik_Top& title, bool& isShowing, const Notice& notice, void (Plovik_Top::*remove)(Node*)) {
+    if (std::exchange(isShowing, true)) return trace("Plovik_Top: a notice is showing already");
+    showNotice(title, notice, {title_tag::kNotice, backOut},
+               [&title, remove](Node& ribbon) { (title.*remove)(&ribbon); });
+}
+
+void removeRibbon(Node* ribbon, bool& isShowing) {
+    if (ribbon) ribbon->remove();
+    isShowing = false;
+}
+
+}  // namespace
+
+Sprite* Plovik_Top::openWindow() { return openWindow({}); }
+
+Sprite* Plovik_Top::openWindow(WindowStyle style) {
+    // A panel that is still sliding out would clear the new window's flags as it goes, and leave it stuck open.
+    if (POP_WIN_OPEN_FLG || kWindow.panel(*this)) return nullptr;
+
+    POP_WIN_OPEN_FLG = true;
+    style.sound ? (this->*style.sound)() : PlayBTNPushSound();
+    DisableDisplay();
+    POP_JIKKI_WIN_OPEN_FLG = false;
+    START_MENU_LOCK = true;
+    WINDOW_SCALE = panelScale(VISIBLE_SIZE);
+    return &kWindow.open(*this, style.borderOpacity);
+}
+
+void Plovik_Top::addCloseButton(Node& panel, const Handlers& handlers, int tag, float fadeSeconds) {
+    connect(plovik::addCloseButton(panel, tag, setting_lang_type), this, handlers).run(fadeOnArrival(fadeSeconds));
+}
+
+void Plovik_Top::closeWindow() {
+    kWindow.fadeDim(*this, [this] { DEL_START_BG(); });
+    kWindow.slideOut(*this, [this] { DEL_START_POP(); });
+}
+
+void Plovik_Top::closeByButton(Button& sender, void (Plovik_Top::*close)()) {
+    if (!std::exchange(POP_WIN_OPEN_FLG, false)) return;
+    showReleased(sender);
+    PlayBTNPushSound();
+    (this->*close)();
+}
+
+void Plovik_Top::pressWindowButton(Button& sender) {
+    if (!POP_JIKKI_WIN_OPEN_FLG) showPressed(sender);
+}
+
+void Plovik_Top::releaseWindowButton(Button& sender) {
+    if (!POP_JIKKI_WIN_OPEN_FLG) showReleased(sender);
+}
+
+void Plovik_Top::DEL_HELP_WINDOW() { closeWindow(); }
+void Plovik_Top::DEL_SETTING_WINDOW() { closeWindow(); }
+
+void Plovik_Top::SETTING_CLOSE_BTN_TOUCH_UP(Button& sender) { closeByButton(sender, &Plovik_Top::DEL_SETTING_WINDOW); }
+void Plovik_Top::SETTING_CLOSE_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
+void Plovik_Top::SETTING_CLOSE_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::SETTING_CLOSE_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+
+void Plovik_Top::DEL_START_WINDOW() {
+    kWindow.fadeDim(*this, [this] { DEL_START_BG(); });
+    kWindow.slideOutTo(*this, VISIBLE_SIZE.at(-1, 0.5f), [this] { DEL_START_POP(); });
+}
+
+void Plovik_Top::DEL_START_WINDOW_NO_ANIM() {
+    DEL_START_BG();
+    DEL_START_POP();
+}
+
+void Plovik_Top::DEL_START_BG() {
+    DEL_START_BG_NO_AD();
+    START_WIN_OPEN_FLG = false;
+}
+
+void Plovik_Top::DEL_START_BG_NO_AD() { removeChild(title_tag::kDim); }
+
+void Plovik_Top::DEL_START_POP() {
+    DEL_START_POP_DESABLE();
+    EnableDisplay();
+}
+
+void Plovik_Top::DEL_START_POP_DESABLE() {
+    removeChild(title_tag::kPanel);
+    NOW_DSP_APL_FIN_FLG = POP_WIN_OPEN_FLG = false;
+}
+
+void Plovik_Top::DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& text) {
+    showRibbon(*this, TERMINAL_MSG_S_FLG, {waitSeconds, staySeconds, y, std::nullopt, text},
+               &Plovik_Top::DEL_TERMINAL_MESSAGE_S);
+}
+
+void Plovik_Top::DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
+                                        const std::string& text) {
+    showRibbon(*this, TERMINAL_MSG_W_FLG, {waitSeconds, staySeconds, y, title, text},
+               &Plovik_Top::DEL_TERMINAL_MESSAGE_W);
+}
+
+void Plovik_Top::DEL_TERMINAL_MESSAGE_S(Node* ribbon) { removeRibbon(ribbon, TERMINAL_MSG_S_FLG); }
+void Plovik_Top::DEL_TERMINAL_MESSAGE_W(Node* ribbon) { removeRibbon(ribbon, TERMINAL_MSG_W_FLG); }
+
+}  // namespace plovik
