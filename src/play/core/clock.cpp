@@ -66,6 +66,7 @@ void PlovikPlay::GAME_END_ENTAME_MODE() {
     if (EXIT_WIN_OPEN_FLG) DEL_EXIT_WINDOW();
     if (HANDLE_ON_FLG == HandleState::Held) HANDLE_OFF_ANIMATION();
     HANDLE_ON_FLG = HandleState::Locked;
+    if (NOW_FREEZE_FLG) STOP_KARA_ATARI_FREEZE_LATER2();  // the result is not shown in the dark
 
     PlayKIRARIN1_LOOP_STOP();
     BGM_STOP();

@@ -9,7 +9,6 @@ namespace {
 constexpr float kPowerFadeSeconds = 0.6f;
 constexpr float kUprightDegrees = 90;
 
-constexpr int kFirstCounterTag = tag::kHitCount, kLastCounterTag = tag::kBalanceSign;
 
 // In the dark, three times in eight, the reel window is knocked askew.
 void knockReelWindow(PlovikPlay& play) {
@@ -96,7 +95,7 @@ void PlovikPlay::FREEZE_SLUMP_GRAPH() {
 }
 
 void PlovikPlay::FREEZE_DIGIT_ON_OFF(bool isOn, float waitSeconds, float seconds) {
-    for (int counterTag = kFirstCounterTag; counterTag <= kLastCounterTag; ++counterTag) {
+    for (int counterTag = tag::kHitCount; counterTag <= tag::kBalanceSign; ++counterTag) {
         if (Node* counter = child(counterTag))
             counter->run(fadeAfter(waitSeconds, seconds, isOn ? kOpaque : kTransparent));
     }
