@@ -42,4 +42,25 @@ inline constexpr std::array<Product, 14> kProducts{{
 // The one that the help's last page recommends.
 inline constexpr const Product& kFeaturedProduct = kProducts[11];
 
+// A row of the credits. Every language but Japanese shows the English one.
+struct Credit {
+    const char* role;
+    const char* name;
+    const char* japaneseRole;
+    const char* japaneseName;
+    const char* link;  // null for the game's own work, which leads to the maker's page
+};
+
+inline constexpr std::array<Credit, 7> kCredits{{
+    {"Charactor:", "Plovik's own drawings", "Charactor:", "Plovik 描き下ろし", nullptr},
+    {"Charactor:", "Noto Color Emoji", "Charactor:", "Noto Color Emoji", "https://github.com/googlefonts/noto-emoji"},
+    {"Charactor:", "RocknRoll, Noto, Kouzan fonts", "Charactor:", "RocknRoll・Noto・衡山毛筆",
+     "https://fonts.google.com/specimen/RocknRoll+One"},
+    {"Music:", "Plovik's own scores", "Music:", "Plovik 書き下ろし", nullptr},
+    {"Sound:", "Fluid R3 sound font", "Music: ", "Fluid R3 サウンドフォント",
+     "https://tracker.debian.org/pkg/fluid-soundfont"},
+    {"Sound:", "FluidSynth and SoX", "Sound:", "FluidSynth・SoX", "https://www.fluidsynth.org/"},
+    {"Advice:", "the GCC compiler's warnings", "Advice:", "GCC コンパイラの警告", "https://gcc.gnu.org/"},
+}};
+
 }  // namespace plovik::about

@@ -19,9 +19,10 @@ float worthOfBall(Currency currency) {
 }
 
 // The same limit either way, so that every amount can be negated.
-int wholeAmount(double amount) {
-    constexpr double kLimit = std::numeric_limits<int>::max();
-    return std::isnan(amount) ? 0 : static_cast<int>(std::clamp(amount, -kLimit, kLimit));
+template <class Whole>
+Whole cutTo(Whole limit, double amount) {
+    const auto bound = static_cast<double>(limit);
+    return std::isnan(amount) ? 0 : static_cast<Whole>(std::clamp(amount, -bound, bound));
 }
 
 }  // namespace
@@ -31,9 +32,13 @@ Currency currencyOf(int language) {
     return language == kEnglish ? Currency::Dollar : Currency::Yuan;
 }
 
-int moneyOf(int balls, Currency currency) { return wholeAmount(static_cast<float>(balls) * worthOfBall(currency)); }
+int moneyOf(int balls, Currency currency) {
+    return cutTo(std::numeric_limits<int>::max(), static_cast<float>(balls) * worthOfBall(currency));
+}
 
-int moneyOfTotal(double balls, Currency currency) { return wholeAmount(balls * worthOfBall(currency)); }
+long long moneyOfTotal(double balls, Currency currency) { return wholeTotal(balls * worthOfBall(currency)); }
+
+long long wholeTotal(double total) { return cutTo(999'999'999'999LL, total); }
 
 std::string withThousandsCommas(int number) {
     std::string text = std::to_string(number);

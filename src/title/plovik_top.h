@@ -9,6 +9,7 @@
 #include "common/game_scene.h"
 #include "common/notice.h"
 #include "common/pressed_plates.h"
+#include "common/products.h"
 #include "common/window_frame.h"
 #include "engine/audio/music_player.h"
 #include "title/tags.h"
@@ -238,8 +239,15 @@ public:
     void TOUMEI_RANK_PAGE_ALL_DATA();
 
     // ---- credits_window.cpp (VINT): the credits, and icons of the projects that the game is built on
+    static constexpr int THANKS_ROW_NUM = about::kCredits.size();
+    ProductColumn VINT_APP_ICON{}, VINT_APP_URL{};
+    ProductPick VINT_ICON_IDX{};
+    ProductSlots VINT_ICON_NAME{}, VINT_ICON_URL{};
+
     void DSP_VINT_WINDOW();
     void DEL_VINT_WINDOW();
+    // Picks the products anew, and adds the icons of the first `count` to the panel.
+    void offerProducts(Node& panel, int count, ProductRow row);
     void SET_VINT_ICON_NAME();
     void INIT_ALL_VINT_APP_PLAT_HOME();
     void Callback_VINT_BTN(Button& sender);

@@ -1,0 +1,115 @@
+#include "common/lookup.h"
+#include "rules/machine.h"
+#include "title/data_pages.h"
+#include "title/mode_pictures.h"
+#include "title/plovik_top.h"
+
+namespace plovik {
+namespace {
+
+using Top = Plovik_Top;
+using namespace data_pages;
+
+constexpr int kCloseTag = 1;
+constexpr int kBackTag = 2;
+constexpr int kNextTag = 3;
+constexpr int kModeButtonTag = 4;
+constexpr int kModePictureTag = 299;
+
+void addPageButton(Top& title, Node& panel, int tag, float x, const char* picture, const Top::Handlers& handlers) {
+    auto& button = panel.add<Button>({.tag = tag, .at = kPanelSize.at(x, 0.1f), .opacity = kTransparent},
+                                     title.localPicture(picture), Size{230, 124});
+    connect(button, &title, handlers).run(fadeOnArrival(Top::kContentFadeSeconds));
+}
+
+// The mode's plate hangs from the panel's lower edge, over an unseen button.
+void addModeSwitch(Top& title, Node& panel) {
+    constexpr float kButtonScale = 0.85f;
+    constexpr Vec2 kPlace = kPanelSize.at(0.775f, -0.02f);
+    const std::string picture = title.localPicture(kModePictures[title.DIN_GAME_MODE]);
+    auto& button =
+        panel.add<Button>({.tag = kModeButtonTag, .at = kPlace, .scale = kButtonScale, .opacity = kTransparent},
+                          picture, Size{kModePictureSize.width * kButtonScale, kModePictureSize.height * kButtonScale});
+    connect(button, &title, {.touchDown = &Top::MIDASI_BTN_TOUCH_DOWN});
+    panel.add<Sprite>({.tag = kModePictureTag, .at = kPlace, .scale = 0.7f, .opacity = kTransparent}, picture)
+        .run(fadeOnArrival(Top::kContentFadeSeconds));
+}
+
+void showPage(Top& title) {
+    if (title.DIN_DISPLAY_PAGE == kResultsPage) {
+        title.CHG_MODE_RESULT_DATA(title.DIN_GAME_MODE);
+    } else {
+        title.DISP_RANKING_100_DATA(title.DIN_DISPLAY_PAGE, title.DIN_GAME_MODE);
+    }
+}
+
+void turnPage(Top& title, Button& sender, int step) {
+    showReleased(sender);
+    title.PlayBTNPushSound();
+    title.DIN_DISPLAY_PAGE = (title.DIN_DISPLAY_PAGE + kPageCount + step) % kPageCount;
+    showPage(title);
+    title.FADE_PNL_DATA_WIN();
+}
+
+}  // namespace
+
+void Plovik_Top::DSP_DATA_WINDOW() {
+    Sprite* panel = openWindow();
+    if (!panel) return;
+    DIN_DISPLAY_PAGE = kResultsPage;
+    DIN_GAME_MODE = kRedMode;
+
+    addPanelPicture(*panel, title_tag::kVeil, "START_PANEL_HIDE.png")
+        .run(fadeOnArrival(kContentFadeSeconds, kTransparent));
+    addCloseButton(*panel,
+                   {&Top::DATA_CLOSE_BTN_TOUCH_UP, &Top::DATA_CLOSE_BTN_TOUCH_DOWN, &Top::DATA_CLOSE_BTN_DRAG_OUT,
+                    &Top::DATA_CLOSE_BTN_DRAG_IN},
+                   kCloseTag);
+    addPageButton(*this, *panel, kBackTag, 0.225f, "SANKAKU_RR_%d.png",
+                  {&Top::DATA_BACK_BTN_TOUCH_UP, &Top::DATA_BACK_BTN_TOUCH_DOWN, &Top::DATA_BACK_BTN_DRAG_OUT,
+                   &Top::DATA_BACK_BTN_DRAG_IN});
+    addPageButton(*this, *panel, kNextTag, 0.775f, "SANKAKU_FF_%d.png",
+                  {&Top::DATA_NEXT_BTN_TOUCH_UP, &Top::DATA_NEXT_BTN_TOUCH_DOWN, &Top::DATA_NEXT_BTN_DRAG_OUT,
+                   &Top::DATA_NEXT_BTN_DRAG_IN});
+    addModeSwitch(*this, *panel);
+
+    MAKE_MODE_RESULT_DATA();
+    CHG_MODE_RESULT_DATA(DIN_GAME_MODE);
+    MAKE_RANKING_100_DATA();
+}
+
+void Plovik_Top::DEL_DATA_WINDOW() { closeWindow(); }
+
+void Plovik_Top::FADE_PNL_DATA_WIN() {
+    Node* veil = findOrLog(*this, {title_tag::kPanel, title_tag::kVeil});
+    if (!veil) return;
+    veil->stopAllActions();
+    veil->setOpacity(kOpaque);
+    veil->run(fadeTo(0.3f, kTransparent));
+}
+
+void Plovik_Top::MIDASI_BTN_TOUCH_DOWN(Button&) {
+    auto* plate = findOrLog<Sprite>(*this, {title_tag::kPanel, kModePictureTag});
+    if (!plate) return;
+    DIN_GAME_MODE = (DIN_GAME_MODE + 1) % kModeCount;
+    plate->setPicture(localPicture(kModePictures[DIN_GAME_MODE]));
+    showPage(*this);
+    PlayBTNPushSound();
+}
+
+void Plovik_Top::DATA_BACK_BTN_TOUCH_UP(Button& sender) { turnPage(*this, sender, -1); }
+void Plovik_Top::DATA_BACK_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
+void Plovik_Top::DATA_BACK_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::DATA_BACK_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+
+void Plovik_Top::DATA_NEXT_BTN_TOUCH_UP(Button& sender) { turnPage(*this, sender, 1); }
+void Plovik_Top::DATA_NEXT_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
+void Plovik_Top::DATA_NEXT_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::DATA_NEXT_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+
+void Plovik_Top::DATA_CLOSE_BTN_TOUCH_UP(Button& sender) { closeByButton(sender, &Top::DEL_DATA_WINDOW); }
+void Plovik_Top::DATA_CLOSE_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
+void Plovik_Top::DATA_CLOSE_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::DATA_CLOSE_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+
+}  // namespace plovik
