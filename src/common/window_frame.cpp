@@ -8,8 +8,8 @@ namespace plovik {
 namespace {
 
 constexpr Color kDimColor{0, 0, 100};
-constexpr int kDimOpacity = 162;
 constexpr int kBorderTag = 0;
+constexpr int kAnswerTag = 30;
 
 Vec2 belowWindow(const GameScene& scene) { return scene.VISIBLE_SIZE.at(0.5f, -0.5f); }
 
@@ -18,7 +18,7 @@ Vec2 belowWindow(const GameScene& scene) { return scene.VISIBLE_SIZE.at(0.5f, -0
 float panelScale(Size window) { return std::min(window.width / kPanelSize.width, window.height / kPanelSize.height); }
 
 Sprite& WindowFrame::show(GameScene& scene) const {
-    scene.addCover(dimTag, kDimColor, kDimOpacity);
+    scene.addCover(dimTag, kDimColor, dimOpacity);
     return scene.add<Sprite>(
         {.tag = panelTag, .at = scene.VISIBLE_SIZE.center(), .scale = panelScale(scene.VISIBLE_SIZE)},
         "START_PANEL_NO_PIC.png");
@@ -55,6 +55,12 @@ Sprite& addPanelPicture(Node& panel, int tag, std::string_view picture, int opac
 Button& addCloseButton(Node& panel, int tag, int language) {
     return panel.add<Button>({.tag = tag, .at = kPanelSize.at(0.5f, 0.025f), .opacity = kTransparent},
                              localPicture("SANKAKU_CLOSE_%02d.png", language), Size{140, 124});
+}
+
+Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view picture) {
+    constexpr float kScale = 0.96f;
+    const Vec2 at = kPanelSize.at(answer == Answer::Yes ? 0.72f : 0.28f, up);
+    return panel.add<Button>({.tag = kAnswerTag, .at = at, .scale = kScale}, picture, Size{285 * kScale, 105 * kScale});
 }
 
 Action fadeOnArrival(float seconds, int opacity) { return fadeAfter(kWindowOpenSeconds, seconds, opacity); }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "catalog/plovik_data.h"
-#include "common/game_scene.h"
+#include "common/menu_scene.h"
+#include "common/products.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/render_texture.h"
 #include "play/reels/reel.h"
@@ -22,7 +23,7 @@ namespace plovik {
 //
 // Its methods are spread over one file to a topic, and are declared here in the same order, each group with the
 // members that it keeps. Many names are romanised Japanese; docs/architecture.md has the glossary.
-class PlovikPlay : public GameScene {
+class PlovikPlay : public MenuScene {
 public:
     // ======== core/ ========
 
@@ -616,6 +617,7 @@ public:
     bool GACHA_OPEN_BUSY_FLG = false;            // a request to open it is in hand
     bool NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;  // its reveal is on screen
     void OPEN_GACHA_CAPSULE(int kind);
+    void OPEN_GACHA_CAPSULE_AUTO_GET();
     void OPEN_GACHA_OFF_LATER();
     void DELETE_GACHA_CAPSULE_ENEMY(int kind);
     void SELECT_DROP_GACHA_CAPSULE();
@@ -832,31 +834,102 @@ public:
     void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& message);
     void DEL_TERMINAL_MESSAGE_W(Node*ribbon), DEL_TERMINAL_MESSAGE_S(Node*ribbon);
 
-    // ---- result.cpp
+    // ---- result.cpp: the end of a game: its graph, the title scroll (maki) and a row of buttons
+    bool GEND_ALREADY_PUSH_FLG = false;                  // the home button has been pressed
+    float TTL_MAKI_TARGET_X = 0, TTL_MAKI_TARGET_Y = 0;  // where the scroll comes to rest
+
     void DSP_GAME_RESULT();
+    void MakeGameEndBtn(), CF_MakeGameEndBtn();
+    void MAKE_END_SAKURA_GUBUKI();  // a storm of cherry petals
+    void Make_FELMO_Title(), START_FELMO_TitleAnimation();
+    void PARAPARA_TTL_MAKI(int frame);  // parapara, "flip-book"
+    // The row's buttons do nothing once home has been pressed. The release tells whether it was taken.
+    bool takesResultPress(const char* handler) const;
+    void pressResultButton(Button& sender) const;
+    bool releaseResultButton(Button& sender, const char* handler) const;
+    void HEART_BTN_TOUCH_UP(Button&sender), HEART_BTN_TOUCHI_DOWN(Button&sender);
+    void HEART_BTN_DRAG_OUT(Button&sender), HEART_BTN_DRAG_IN(Button&sender);
+    void HOME_BTN_TOUCH_UP(Button&sender), HOME_BTN_TOUCHI_DOWN(Button&sender);
+    void HOME_BTN_DRAG_OUT(Button&sender), HOME_BTN_DRAG_IN(Button&sender);
+    void DISP_NEW_REVIEW();
 
     // ---- sharing.cpp
     bool POP_WIN_OPEN_FLG = false;  // a share from the result screen waits for its answer, or a pop-up is open
 
     void RCV_TwitterResponceAndroid(int code);
     void Push_TWITTER_PACHI();
+    void CAMERA_BTN_TOUCH_UP(Button&sender), CAMERA_BTN_TOUCHI_DOWN(Button&sender);
+    void CAMERA_BTN_DRAG_OUT(Button&sender), CAMERA_BTN_DRAG_IN(Button&sender);
 
-    // ---- menu.cpp: the in-play menu
+    // ---- menu.cpp: the in-play menu, under which the game goes on
     bool EXIT_WIN_OPEN_FLG = false;
     bool EXIT_WIN_REQ_FLG = false;  // the player asked for it, so it shows the row of products
     bool EXIT_MENU_LOCK = false;    // presses are ignored
-    void DSP_EXIT_WINDOW();
-    void DEL_EXIT_WINDOW();
 
-    // ---- settings_panel.cpp
-    bool SWITCH_ON_AUTO_CAPSULE_NOW_FLG = false;  // switched on during this visit of the panel
+    void DSP_EXIT_WINDOW(), EXIT_LOCK_OFF();
+    void DEL_DEFAULT_DSP_OBJ();  // clears the panel for the settings or the help
+    void DEL_EXIT_WINDOW();
+    void DEL_EXIT_WINDOW_0S();  // without the slide
+    void DEL_EXIT_BG(), DEL_EXIT_POP();
+    Node* menuPanel() const override;
+    Node* menuPanelOrLog(const char* method) const;
+
+    // ---- menu_buttons.cpp: setsumei is the help, settei the settings, seisan cashing out, VINT a product
+    static constexpr int PROMO_ICON_NUM = kProductSlots;
+    ProductColumn PROMO_APP_ICON{}, PROMO_APP_URL{};
+    ProductPick PROMO_ICON_PICK{};
+    ProductSlots PROMO_ICON_NAME{}, PROMO_ICON_URL{};
+
+    void GO_SETSUMEI_BTN_TOUCH_UP(Button&sender), GO_SETSUMEI_BTN_TOUCHI_DOWN(Button&sender);
+    void GO_SETSUMEI_BTN_DRAG_OUT(Button&sender), GO_SETSUMEI_BTN_DRAG_IN(Button&sender);
+    void GO_SETTEI_BTN_TOUCH_UP(Button&sender), GO_SETTEI_BTN_TOUCHI_DOWN(Button&sender);
+    void GO_SETTEI_BTN_DRAG_OUT(Button&sender), GO_SETTEI_BTN_DRAG_IN(Button&sender);
+    void MUSIC_BTN_TOUCH_UP(Button&sender), MUSIC_BTN_TOUCHI_DOWN(Button&sender);
+    void MUSIC_BTN_DRAG_OUT(Button&sender), MUSIC_BTN_DRAG_IN(Button&sender);
+    void GO_TOP_BTN_TOUCH_UP(Button&sender), GO_TOP_BTN_TOUCHI_DOWN(Button&sender);
+    void GO_TOP_BTN_DRAG_OUT(Button&sender), GO_TOP_BTN_DRAG_IN(Button&sender);
+    void SEISAN_BTN_TOUCH_UP(Button&sender), SEISAN_BTN_TOUCHI_DOWN(Button&sender);
+    void SEISAN_BTN_DRAG_OUT(Button&sender), SEISAN_BTN_DRAG_IN(Button&sender);
+    void CLOSE_BTN_TOUCH_UP(Button&sender), CLOSE_BTN_TOUCHI_DOWN(Button&sender);
+    void CLOSE_BTN_DRAG_OUT(Button&sender), CLOSE_BTN_DRAG_IN(Button&sender);
+    void INIT_ALL_VINT_APP_PLAT_HOME(), SET_VINT_ICON_NAME();
+    void Callback_VINT_BTN(Button& sender);
+
+    // ---- menu_panels.cpp: the settings and the help on the menu's panel
+    bool SWITCH_ON_AUTO_CAPSULE_NOW_FLG = false;  // switched on during this visit of the settings
     bool SWITCH_ON_SHURI_SW_NOW_FLG = false;
 
-    // ---- help_panel.cpp
+    const char* className() const override { return "PlovikPlay"; }
+    bool takes(Press press) const override;
+    void DSP_SETTING_INFO_MAIN(), DSP_SETTING_INFO_SUB();
+    void CHANGE_PACHI_TAMA_IMG_FLG() override;
+    void CHANGE_SHURI_SW_IMG_FLG() override;
+    void DSP_SETSUMEI_INFO_MAIN(), DSP_SETSUMEI_INFO_SUB();
 
-    // ---- gift_window.cpp
+    // ---- gift_window.cpp: the offer of a video (douga), to which no button leads
+    void DSP_GIFT_WINDOW(), DEL_GIFT_WINDOW(), DEL_GIFT_BG(), DEL_GIFT_POP();
+    void GIFT_BTN_TOUCH_UP(Button&sender), GIFT_BTN_TOUCHI_DOWN(Button&sender);
+    void GIFT_BTN_DRAG_OUT(Button&sender), GIFT_BTN_DRAG_IN(Button&sender);
+    void DOUGA_NO_BTN_TOUCH_UP(Button&sender), DOUGA_NO_BTN_TOUCH_DOWN(Button&sender);
+    void DOUGA_NO_BTN_DRAG_OUT(Button&sender), DOUGA_NO_BTN_DRAG_IN(Button&sender);
+    void DOUGA_YES_BTN_TOUCH_UP(Button&sender), DOUGA_YES_BTN_TOUCH_DOWN(Button&sender);
+    void DOUGA_YES_BTN_DRAG_OUT(Button&sender), DOUGA_YES_BTN_DRAG_IN(Button&sender);
 
     // ======== dormant/plovik_play/: nothing in the game calls these ========
+
+    // ---- pop_ups.cpp: a request for a review (heart), an empty camera window, and spare close buttons
+    void DSP_HEART_WINDOW(), DEL_HEART_WINDOW(), DEL_HEART_WINDOW_NO_ANIM(), DEL_HEART_BG(), DEL_HEART_POP();
+    void DSP_CAMERA_WINDOW(), DEL_CAMERA_WINDOW(), DEL_CAMERA_BG(), DEL_CAMERA_POP();
+    void REVIEW_NO_BTN_TOUCH_UP(Button&sender), REVIEW_NO_BTN_TOUCH_DOWN(Button&sender);
+    void REVIEW_NO_BTN_DRAG_OUT(Button&sender), REVIEW_NO_BTN_DRAG_IN(Button&sender);
+    void REVIEW_YES_BTN_TOUCH_UP(Button&sender), REVIEW_YES_BTN_TOUCH_DOWN(Button&sender);
+    void REVIEW_YES_BTN_DRAG_OUT(Button&sender), REVIEW_YES_BTN_DRAG_IN(Button&sender);
+    void CAMERA_CLOSE_BTN_TOUCH_UP(Button&sender), CAMERA_CLOSE_BTN_TOUCHI_DOWN(Button&sender);
+    void CAMERA_CLOSE_BTN_DRAG_OUT(Button&sender), CAMERA_CLOSE_BTN_DRAG_IN(Button&sender);
+    void HEART_CLOSE_BTN_TOUCH_UP(Button&sender), HEART_CLOSE_BTN_TOUCHI_DOWN(Button&sender);
+    void HEART_CLOSE_BTN_DRAG_OUT(Button&sender), HEART_CLOSE_BTN_DRAG_IN(Button&sender);
+    void GIFT_CLOSE_BTN_TOUCH_UP(Button&sender), GIFT_CLOSE_BTN_TOUCHI_DOWN(Button&sender);
+    void GIFT_CLOSE_BTN_DRAG_OUT(Button&sender), GIFT_CLOSE_BTN_DRAG_IN(Button&sender);
 
     // ---- tile_effects.cpp: older forms of the symbol effects
     void PAI_HISHAGE_LFT_START(), PAI_HISHAGE_CTR_START(), PAI_HISHAGE_RIG_START();

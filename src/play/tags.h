@@ -55,6 +55,7 @@ inline constexpr int kSmallGraphPlate = 274004;
 inline constexpr int kBigGraphPlate = 274005;
 
 // ---- Windows
+inline constexpr int kFirstResultButton = 480100;
 inline constexpr int kMenuDim = 590000;
 inline constexpr int kMenuPanel = 590001;
 inline constexpr int kNotice = 800100;

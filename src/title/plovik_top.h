@@ -6,7 +6,7 @@
 
 #include "common/about.h"
 #include "common/buttons.h"
-#include "common/game_scene.h"
+#include "common/menu_scene.h"
 #include "common/notice.h"
 #include "common/pressed_plates.h"
 #include "common/products.h"
@@ -17,7 +17,7 @@
 namespace plovik {
 
 // The title scene. It stays at the bottom of the scene stack for the life of the process.
-class Plovik_Top : public GameScene {
+class Plovik_Top : public MenuScene {
 public:
     // ---- scene.cpp: creation, set-up, input and the hooks of the application
     bool NOW_ALLREADDY_GAME_START_FLG = false;  // from a mode's button until the play scene has gone again
@@ -119,7 +119,6 @@ public:
     // ---- windows.cpp: what all windows share, and the notices
     using Handlers = ButtonHandlers<Plovik_Top>;
     static constexpr WindowFrame kWindow{title_tag::kDim, title_tag::kPanel};
-    static constexpr float kContentFadeSeconds = 0.4f;
 
     bool POP_WIN_OPEN_FLG = false;        // a window is open, and its close button has not been used
     bool POP_JIKKI_WIN_OPEN_FLG = false;  // the high-speed (jikki, "real machine") window covers it
@@ -300,13 +299,21 @@ public:
 
     // ---- help_window.cpp
     void DSP_HELP_WINDOW();
+    void HELP_CLOSE_BTN_TOUCH_UP(Button&sender), HELP_CLOSE_BTN_TOUCH_DOWN(Button&sender);
+    void HELP_CLOSE_BTN_DRAG_OUT(Button&sender), HELP_CLOSE_BTN_DRAG_IN(Button&sender);
 
     // ---- settings_window.cpp
     void DSP_SETTING_WINDOW();
+    void SETTING_AHDL_BTN_TOUCH_DOWN(Button& sender);  // the full-auto switch, which has no row at present
+    void CHANGE_AHDL_IMG_FLG();
 
     // ==== dormant/plovik_top.cpp: nothing in the game calls these
 
 private:
+    const char* className() const override { return "Plovik_Top"; }
+    Node* menuPanel() const override { return kWindow.panel(*this); }
+    bool takes(Press press) const override;
+
     MusicPlayer* musicPlayer_ = nullptr;
     Subscription playEnded_, collectionEnded_;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/game_scene.h"
+#include "common/stored.h"
+
+namespace plovik {
+
+// A scene whose window can hold the settings rows or the help pages: the title and the play scene.
+class MenuScene : public GameScene {
+public:
+    static constexpr float kContentFadeSeconds = 0.4f;
+
+    // ---- settings_rows.cpp: each press changes a setting, its picture and the store
+    // PACHI_TAMA is the capsule's switch, KIBA_SW the handle's and SHURI_SW the push button's.
+    void SETTING_BGM_BTN_TOUCH_DOWN(Button&sender), SETTING_SE_BTN_TOUCH_DOWN(Button&sender);
+    void SETTING_VIB_BTN_TOUCH_DOWN(Button&sender), SETTING_PACHI_TAMA_BTN_TOUCH_DOWN(Button&sender);
+    void SETTING_KIBA_SW_BTN_TOUCH_DOWN(Button&sender), SETTING_SHURI_SW_BTN_TOUCH_DOWN(Button&sender);
+    void CHANGE_BGM_IMG_FLG(), CHANGE_SE_IMG_FLG(), CHANGE_VIB_IMG_FLG(), CHANGE_KIBA_SW_IMG_FLG();
+    virtual void CHANGE_PACHI_TAMA_IMG_FLG();
+    virtual void CHANGE_SHURI_SW_IMG_FLG();
+
+    // ---- help_pages.cpp
+    int DSP_PLAY_HELP_MODE = 0;  // the page shown, from 0
+    int HELP_PAGE_MAX = 0;       // the number of pages
+
+    void SET_HELP_EXPLAIN_IMAGE();
+    void SET_HELP_EXPLAIN_IMAGE_OPENING();  // waits for the panel to arrive
+    void HELP_BACK_BTN_TOUCH_UP(Button&sender), HELP_BACK_BTN_TOUCH_DOWN(Button&sender);
+    void HELP_BACK_BTN_DRAG_OUT(Button&sender), HELP_BACK_BTN_DRAG_IN(Button&sender);
+    void HELP_NEXT_BTN_TOUCH_UP(Button&sender), HELP_NEXT_BTN_TOUCH_DOWN(Button&sender);
+    void HELP_NEXT_BTN_DRAG_OUT(Button&sender), HELP_NEXT_BTN_DRAG_IN(Button&sender);
+    void HELP_MAIL_BTN_TOUCH_UP(Button&sender), HELP_MAIL_BTN_TOUCH_DOWN(Button&sender);
+    void HELP_MAIL_BTN_DRAG_OUT(Button&sender), HELP_MAIL_BTN_DRAG_IN(Button&sender);
+    void HELP_SHINSAKU_BTN_TOUCH_UP(Button&sender), HELP_SHINSAKU_BTN_TOUCH_DOWN(Button&sender);
+    void HELP_SHINSAKU_BTN_DRAG_OUT(Button&sender), HELP_SHINSAKU_BTN_DRAG_IN(Button&sender);
+
+    // Only the Japanese help has the tenth page, with its two links.
+    static constexpr int helpPagesIn(int language) { return language == kJapanese ? 10 : 9; }
+
+protected:
+    static constexpr int kAutoHandleStateTag = 24;
+
+    // ---- Where the two scenes differ
+    enum class Press { Setting, Help, Feedback };
+
+    virtual const char* className() const = 0;  // for the log
+    virtual Node* menuPanel() const = 0;        // null while the window is closed
+    virtual bool takes(Press press) const = 0;
+
+    // With `fadesIn` the rows appear by themselves; without, the window is to unveil them.
+    void addSettingsRows(Node& panel, bool fadesIn);
+    // Turns a switch over and stores it; false, with nothing changed, if its picture is not on the panel.
+    bool toggleSwitch(bool& isOn, const Stored<bool>& key, int stateTag);
+    // Adds the first page and its controls, which come in by `reveal`.
+    void addHelpPages(Node& panel, int pageCount, const Action& reveal);
+
+private:
+    enum class Link { Mail, NewWork };
+
+    void pressSetting(void (MenuScene::*change)());
+    bool stepLevel(int& level, int stateTag);
+    void showHelpPage(Action reveal);
+    void turnHelpPage(Button& sender, int pages);
+    void showFeedback(Button& sender, void (*look)(Button&)) const;
+    void showFeedback(Button& sender, void (*look)(Button&), Link link) const;
+    bool offersLink(Link link) const;
+};
+
+}  // namespace plovik
