@@ -48,6 +48,38 @@ refused() {
     [[ $(grep -c '^plovik: ' refusal.log) == 1 ]] && grep -q "$1" refusal.log || fail "no single line with '$1'"
 }
 
+# click X Y, in the game's 640 x 1136 points from the top left. The game is letterboxed in the window.
+click() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local shown_height=$((WIDTH * 1136 / 640 < HEIGHT ? WIDTH * 1136 / 640 : HEIGHT))
+    xdotool mousemove --window "$window" $((WIDTH / 2 + ($1 - 320) * shown_height / 1136)) \
+        $((HEIGHT / 2 + ($2 - 568) * shown_height / 1136)) click 1
+}
+
+# The start button's left end, which no mode's button covers, then the red mode. Until the title is ready, both are lost.
+try_red_mode() {
+    click 190 790
+    sleep 0.4
+    click 500 530
+    grep -q Push_SCENE_GAME_0 game.log
+}
+
+enter_game() {
+    eventually try_red_mode
+    stop_with TERM
+}
+
+ClicksIntoAGame() {
+    start
+    enter_game
+}
+
+ClicksIntoAGameAfterAResize() {
+    start
+    xdotool windowsize --sync "$window" 900 450 windowmove "$window" 0 0
+    enter_game
+}
+
 RunsUntilTerminated() {
     start
     eval "$(xdotool getwindowgeometry --shell "$window")"
