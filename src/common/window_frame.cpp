@@ -1,6 +1,7 @@
 #include "common/window_frame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/motion.h"
 
@@ -59,7 +60,8 @@ Button& addCloseButton(Node& panel, int tag, int language) {
 
 Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view picture) {
     constexpr float kScale = 0.96f;
-    const Vec2 at = kPanelSize.at(answer == Answer::Yes ? 0.72f : 0.28f, up);
+    constexpr std::array kAcross{0.28f, 0.5f, 0.72f};
+    const Vec2 at = kPanelSize.at(kAcross[static_cast<int>(answer)], up);
     return panel.add<Button>({.tag = kAnswerTag, .at = at, .scale = kScale}, picture, Size{285 * kScale, 105 * kScale});
 }
 

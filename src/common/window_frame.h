@@ -35,8 +35,9 @@ struct WindowFrame {
 Sprite& addPanelPicture(Node& panel, int tag, std::string_view picture, int opacity = kOpaque);
 // Adds the close button at the panel's lower edge, still transparent.
 Button& addCloseButton(Node& panel, int tag, int language);
-enum class Answer { No, Yes };
-// Adds one of the two buttons of a question, `up` being its height as a share of the panel's.
+enum class Answer { No, Only, Yes };
+// Adds a button of a question, on the left, in the middle or on the right, `up` being its height as a share of the
+// panel's.
 Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view picture);
 // Fades a node of the panel to `opacity` once the panel has arrived.
 Action fadeOnArrival(float seconds, int opacity = kOpaque);

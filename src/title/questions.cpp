@@ -8,10 +8,7 @@ namespace {
 
 using Top = Plovik_Top;
 
-constexpr float kAnswerScale = 0.96f;
-constexpr Size kAnswerSize{285 * kAnswerScale, 105 * kAnswerScale};
-constexpr float kNoX = 0.28f, kYesX = 0.72f;  // shares of the panel, like the heights
-constexpr float kQuitAnswerY = 0.1f;
+constexpr float kQuitAnswerY = 0.1f;  // shares of the panel
 constexpr float kReviewAnswerY = 0.15f;
 constexpr int kQuitIconCount = 5;
 
@@ -23,12 +20,6 @@ constexpr Top::Handlers kReviewNo{&Top::REVIEW_NO_BTN_TOUCH_UP, &Top::REVIEW_NO_
                                   &Top::REVIEW_NO_BTN_DRAG_OUT, &Top::REVIEW_NO_BTN_DRAG_IN};
 constexpr Top::Handlers kReviewYes{&Top::REVIEW_YES_BTN_TOUCH_UP, &Top::REVIEW_YES_BTN_TOUCH_DOWN,
                                    &Top::REVIEW_YES_BTN_DRAG_OUT, &Top::REVIEW_YES_BTN_DRAG_IN};
-
-Button& addAnswer(Top& title, Node& panel, Vec2 at, const std::string& picture, const Top::Handlers& handlers) {
-    return connect(
-        panel.add<Button>({.tag = title_tag::kCloseButton, .at = at, .scale = kAnswerScale}, picture, kAnswerSize),
-        &title, handlers);
-}
 
 // The answers of the quit dialog are lettered in Japanese or in English only.
 std::string quitAnswer(const Top& title, const char* answer) {
@@ -51,8 +42,8 @@ void Plovik_Top::DSP_APL_FIN_WINDOW() {
 
     addPanelPicture(*panel, 1, localPicture("FIN_PNL_IMAGE_FELMO_%d.png"));
     offerProducts(*panel, kQuitIconCount, {.y = 0.28f, .iconShare = 0.7f});
-    addAnswer(*this, *panel, kPanelSize.at(kNoX, kQuitAnswerY), quitAnswer(*this, "NO"), kQuitNo);
-    addAnswer(*this, *panel, kPanelSize.at(kYesX, kQuitAnswerY), quitAnswer(*this, "YES"), kQuitYes);
+    connect(addAnswerButton(*panel, Answer::No, kQuitAnswerY, quitAnswer(*this, "NO")), this, kQuitNo);
+    connect(addAnswerButton(*panel, Answer::Yes, kQuitAnswerY, quitAnswer(*this, "YES")), this, kQuitYes);
 }
 
 void Plovik_Top::DEL_APL_FIN_WINDOW() { closeWindow(); }
@@ -87,7 +78,7 @@ void Plovik_Top::DSP_COM_ERR_WINDOW() {
     WINDOW_SCALE = panelScale(VISIBLE_SIZE);
     Sprite& panel = kWindow.show(*this);
     addPanelPicture(panel, 0, localPicture("HELP_NETWORK_ERR_%d_AND.png"));
-    addAnswer(*this, panel, kPanelSize.at(0.5f, kQuitAnswerY), quitAnswer(*this, "YES"), kQuitYes);
+    connect(addAnswerButton(panel, Answer::Only, kQuitAnswerY, quitAnswer(*this, "YES")), this, kQuitYes);
 }
 
 // ---- The review request, which is spoken in Japanese
@@ -98,10 +89,10 @@ void Plovik_Top::DSP_REVIEW_KOTEI_WINDOW() {
 
     fadeInOnArrival(addPanelPicture(*panel, 1, "EXIT_PNL_IMAGE_JUEL2_PIC.png"));
     fadeInOnArrival(addPanelPicture(*panel, 2, localPicture("REVIEW_GIRL_TEXT_%d.png")));
-    fadeInOnArrival(
-        addAnswer(*this, *panel, kPanelSize.at(kNoX, kReviewAnswerY), localPicture("REVIEW_BTN_NO_%d.png"), kReviewNo));
-    fadeInOnArrival(addAnswer(*this, *panel, kPanelSize.at(kYesX, kReviewAnswerY),
-                              localPicture("REVIEW_BTN_YES_%d.png"), kReviewYes));
+    fadeInOnArrival(connect(addAnswerButton(*panel, Answer::No, kReviewAnswerY, localPicture("REVIEW_BTN_NO_%d.png")),
+                            this, kReviewNo));
+    fadeInOnArrival(connect(addAnswerButton(*panel, Answer::Yes, kReviewAnswerY, localPicture("REVIEW_BTN_YES_%d.png")),
+                            this, kReviewYes));
 }
 
 void Plovik_Top::DEL_REVIEW_WINDOW() { closeWindow(); }
