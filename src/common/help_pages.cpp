@@ -6,15 +6,12 @@ namespace plovik {
 namespace {
 
 constexpr int kPageTag = 1;
-constexpr int kBackTag = 2;
-constexpr int kNextTag = 3;
 constexpr int kMailTag = 5;
 constexpr int kNewWorkTag = 6;
 constexpr int kCounterTag = 300;
 
 constexpr int kLinkPage = 9;  // the last one that has a picture
 constexpr float kTurnSeconds = 0.3f;
-constexpr Size kArrowSize{230, 124};
 constexpr Size kLinkSize{360, 240};
 
 std::string pagePicture(int page, int language) {
@@ -32,11 +29,6 @@ Label& addCounter(Node& panel, std::string text) {
     return counter;
 }
 
-Button& addArrow(Node& panel, int tag, float across, std::string_view picture) {
-    return panel.add<Button>({.tag = tag, .at = kPanelSize.at(across, 0.1f), .opacity = kTransparent}, picture,
-                             kArrowSize);
-}
-
 Button& addLink(Node& panel, int tag, float across, float scale, std::string_view picture) {
     return panel.add<Button>({.tag = tag, .at = kPanelSize.at(across, 0.24f), .scale = scale, .opacity = kTransparent},
                              picture, kLinkSize);
@@ -49,11 +41,11 @@ void MenuScene::addHelpPages(Node& panel, int pageCount, const Action& reveal) {
     HELP_PAGE_MAX = pageCount;
     DSP_PLAY_HELP_MODE = 0;
 
-    connect(addArrow(panel, kBackTag, 0.225f, localPicture("SANKAKU_RR_%d.png")), this,
+    connect(addArrowButton(panel, Arrow::Back, setting_lang_type), this,
             {&S::HELP_BACK_BTN_TOUCH_UP, &S::HELP_BACK_BTN_TOUCH_DOWN, &S::HELP_BACK_BTN_DRAG_OUT,
              &S::HELP_BACK_BTN_DRAG_IN})
         .run(reveal);
-    connect(addArrow(panel, kNextTag, 0.775f, localPicture("SANKAKU_FF_%d.png")), this,
+    connect(addArrowButton(panel, Arrow::Next, setting_lang_type), this,
             {&S::HELP_NEXT_BTN_TOUCH_UP, &S::HELP_NEXT_BTN_TOUCH_DOWN, &S::HELP_NEXT_BTN_DRAG_OUT,
              &S::HELP_NEXT_BTN_DRAG_IN})
         .run(reveal);

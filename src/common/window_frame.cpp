@@ -58,6 +58,13 @@ Button& addCloseButton(Node& panel, int tag, int language) {
                              localPicture("SANKAKU_CLOSE_%02d.png", language), Size{140, 124});
 }
 
+Button& addArrowButton(Node& panel, Arrow arrow, int language) {
+    const bool isBack = arrow == Arrow::Back;
+    return panel.add<Button>(
+        {.tag = static_cast<int>(arrow), .at = kPanelSize.at(isBack ? 0.225f : 0.775f, 0.1f), .opacity = kTransparent},
+        localPicture(isBack ? "SANKAKU_RR_%d.png" : "SANKAKU_FF_%d.png", language), Size{230, 124});
+}
+
 Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view picture) {
     constexpr float kScale = 0.96f;
     constexpr std::array kAcross{0.28f, 0.5f, 0.72f};

@@ -35,6 +35,9 @@ struct WindowFrame {
 Sprite& addPanelPicture(Node& panel, int tag, std::string_view picture, int opacity = kOpaque);
 // Adds the close button at the panel's lower edge, still transparent.
 Button& addCloseButton(Node& panel, int tag, int language);
+enum class Arrow { Back = 2, Next = 3 };  // their tags
+// Adds a button that turns the page, still transparent.
+Button& addArrowButton(Node& panel, Arrow arrow, int language);
 enum class Answer { No, Only, Yes };
 // Adds a button of a question, on the left, in the middle or on the right, `up` being its height as a share of the
 // panel's.

@@ -9,7 +9,17 @@ namespace plovik::data_pages {
 namespace {
 
 constexpr int kPageNumberTag = 300;
-constexpr std::array kModeColors{COL_RED, COL_BLUE, COL_YELLOW};
+constexpr int kHeadingPlateTag = 298;
+
+// No one ground suits all three colours, so each mode brings its own.
+struct HeadingLook {
+    Color color;
+    const char* plate;
+};
+
+constexpr std::array<HeadingLook, 3> kHeadingLooks{{{COL_RED, "HEADING_PLATE_PALE.png"},
+                                                    {COL_BLUE, "HEADING_PLATE_PALE.png"},
+                                                    {COL_YELLOW, "HEADING_PLATE_DARK.png"}}};
 
 }  // namespace
 
@@ -39,7 +49,10 @@ void addHeading(Node& panel, int tag, float size) {
 }
 
 void showHeading(Node& panel, int tag, std::string text, int mode) {
-    if (Label* heading = showText(panel, tag, std::move(text))) heading->setColor(kModeColors[mode]);
+    const HeadingLook& look = kHeadingLooks[mode];
+    if (Label* heading = showText(panel, tag, std::move(text))) heading->setColor(look.color);
+    panel.removeChild(kHeadingPlateTag);
+    panel.add<Sprite>({.tag = kHeadingPlateTag, .z = 1, .at = kPanelSize.at(0.5f, 0.93f)}, look.plate);
 }
 
 void addPageNumber(Node& panel) {

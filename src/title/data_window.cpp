@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/lookup.h"
 #include "rules/machine.h"
 #include "title/data_pages.h"
@@ -11,27 +13,34 @@ using Top = Plovik_Top;
 using namespace data_pages;
 
 constexpr int kCloseTag = 1;
-constexpr int kBackTag = 2;
-constexpr int kNextTag = 3;
 constexpr int kModeButtonTag = 4;
 constexpr int kModePictureTag = 299;
+constexpr float kModePictureScale = 0.7f;
 
-void addPageButton(Top& title, Node& panel, int tag, float x, const char* picture, const Top::Handlers& handlers) {
-    auto& button = panel.add<Button>({.tag = tag, .at = kPanelSize.at(x, 0.1f), .opacity = kTransparent},
-                                     title.localPicture(picture), Size{230, 124});
-    connect(button, &title, handlers).run(fadeOnArrival(Top::kContentFadeSeconds));
+void addArrow(Top& title, Node& panel, Arrow arrow, const Top::Handlers& handlers) {
+    connect(addArrowButton(panel, arrow, title.setting_lang_type), &title, handlers)
+        .run(fadeOnArrival(Top::kContentFadeSeconds));
 }
 
-// The mode's plate hangs from the panel's lower edge, over an unseen button.
+// The mode's plate hangs from the panel's lower edge. On a tablet it is drawn up a little, to stay in sight.
+Vec2 modePlace(const Top& title) {
+    constexpr Vec2 kHanging = kPanelSize.at(0.775f, -0.02f);
+    const float windowBottom = (kPanelSize.height - title.VISIBLE_SIZE.height / title.WINDOW_SCALE) / 2;
+    return {kHanging.x, std::clamp(windowBottom + kModePictureScale * kModePictureSize.height / 2, kHanging.y, 0.0f)};
+}
+
+// The plate lies over an unseen button.
 void addModeSwitch(Top& title, Node& panel) {
     constexpr float kButtonScale = 0.85f;
-    constexpr Vec2 kPlace = kPanelSize.at(0.775f, -0.02f);
+    const Vec2 place = modePlace(title);
     const std::string picture = title.localPicture(kModePictures[title.DIN_GAME_MODE]);
     auto& button =
-        panel.add<Button>({.tag = kModeButtonTag, .at = kPlace, .scale = kButtonScale, .opacity = kTransparent},
-                          picture, Size{kModePictureSize.width * kButtonScale, kModePictureSize.height * kButtonScale});
+        panel.add<Button>({.tag = kModeButtonTag, .at = place, .scale = kButtonScale, .opacity = kTransparent}, picture,
+                          Size{kModePictureSize.width * kButtonScale, kModePictureSize.height * kButtonScale});
     connect(button, &title, {.touchDown = &Top::MIDASI_BTN_TOUCH_DOWN});
-    panel.add<Sprite>({.tag = kModePictureTag, .at = kPlace, .scale = 0.7f, .opacity = kTransparent}, picture)
+    panel
+        .add<Sprite>({.tag = kModePictureTag, .at = place, .scale = kModePictureScale, .opacity = kTransparent},
+                     picture)
         .run(fadeOnArrival(Top::kContentFadeSeconds));
 }
 
@@ -65,12 +74,12 @@ void Plovik_Top::DSP_DATA_WINDOW() {
                    {&Top::DATA_CLOSE_BTN_TOUCH_UP, &Top::DATA_CLOSE_BTN_TOUCH_DOWN, &Top::DATA_CLOSE_BTN_DRAG_OUT,
                     &Top::DATA_CLOSE_BTN_DRAG_IN},
                    kCloseTag);
-    addPageButton(*this, *panel, kBackTag, 0.225f, "SANKAKU_RR_%d.png",
-                  {&Top::DATA_BACK_BTN_TOUCH_UP, &Top::DATA_BACK_BTN_TOUCH_DOWN, &Top::DATA_BACK_BTN_DRAG_OUT,
-                   &Top::DATA_BACK_BTN_DRAG_IN});
-    addPageButton(*this, *panel, kNextTag, 0.775f, "SANKAKU_FF_%d.png",
-                  {&Top::DATA_NEXT_BTN_TOUCH_UP, &Top::DATA_NEXT_BTN_TOUCH_DOWN, &Top::DATA_NEXT_BTN_DRAG_OUT,
-                   &Top::DATA_NEXT_BTN_DRAG_IN});
+    addArrow(*this, *panel, Arrow::Back,
+             {&Top::DATA_BACK_BTN_TOUCH_UP, &Top::DATA_BACK_BTN_TOUCH_DOWN, &Top::DATA_BACK_BTN_DRAG_OUT,
+              &Top::DATA_BACK_BTN_DRAG_IN});
+    addArrow(*this, *panel, Arrow::Next,
+             {&Top::DATA_NEXT_BTN_TOUCH_UP, &Top::DATA_NEXT_BTN_TOUCH_DOWN, &Top::DATA_NEXT_BTN_DRAG_OUT,
+              &Top::DATA_NEXT_BTN_DRAG_IN});
     addModeSwitch(*this, *panel);
 
     MAKE_MODE_RESULT_DATA();

@@ -76,7 +76,7 @@ void Plovik_Top::makeInitGuiPachi_MJ() {
     MakeWoman_FELMO();
     Make_BTM_BTN_MAJAN();
     Make_StarDust();
-    HELP_PAGE_NUM = setting_lang_type == kJapanese ? 10 : 9;
+    HELP_PAGE_NUM = helpPagesIn(setting_lang_type);
     DSP_ALL_BTN();
 }
 

@@ -25,7 +25,7 @@ inline constexpr int kLaunchCover = 10000;
 inline constexpr int kLaunchSplash = 10001;
 
 // In a window's panel
-inline constexpr int kCloseButton = 30;  // and the two answers of a question
+inline constexpr int kCloseButton = 30;
 inline constexpr int kVeil = 10000;
 
 }  // namespace plovik::title_tag

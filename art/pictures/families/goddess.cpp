@@ -6,9 +6,9 @@ namespace {
 
 constexpr Size kPanel{640, 768};
 
-// A portrait in a round window, clear of the words and buttons in the panel's lower half.
+// A portrait in a round window, between the heading and the words in the panel's lower half.
 void drawPortrait(cairo_t* cr) {
-    constexpr Point kCentre{320, 215};
+    constexpr Point kCentre{320, 272};
     constexpr double kRadius = 165;
     {
         const Saved clipped(cr);

@@ -43,13 +43,10 @@ void drawMakerButton(cairo_t* cr) {
 }
 
 // It lies at the window's edge, so only the middle of its picture is used.
-void drawReviewButton(cairo_t* cr) {
+void drawWebsiteButton(cairo_t* cr) {
     drawPlate(cr, {78, 8, 176, 102}, kGoldLacquer, 24);
-    for (int i = -2; i <= 2; ++i) {
-        star(cr, {166 + i * 29.0, 39}, 5, 15, 7);
-        fillAndStroke(cr, kWhite, kDeepBrown, 2);
-    }
-    drawText(cr, "Review", {94, 58, 144, 38}, labelStyle(kGoldLacquer));
+    withShadow(cr, {.radius = 3}, [](cairo_t* layer) { drawEmoji(layer, "🏠", boxAround({166, 42}, 46, 46)); });
+    drawText(cr, "Website", {94, 64, 144, 34}, labelStyle(kGoldLacquer));
 }
 
 void addLinks(Pictures& pictures) {
@@ -63,7 +60,7 @@ void addLinks(Pictures& pictures) {
     pictures.add("TOSVE_360x240", {360, 240},
                  [](cairo_t* cr) { drawPictureButton(cr, kBlueLacquer, "🧭", "おすすめ"); });
     pictures.add("VINT_PANEL_PRESEN_BTN", {350, 120}, drawMakerButton);
-    pictures.add("VINT_PANEL_REVIEW_BTN2", {350, 120}, drawReviewButton);
+    pictures.add("VINT_PANEL_REVIEW_BTN2", {350, 120}, drawWebsiteButton);
 }
 
 const Family kLinks("links", addLinks);

@@ -8,8 +8,8 @@ namespace {
 constexpr Rect kPanel{2, 2, 636, 764};
 constexpr double kCornerRadius = 26;
 
-// The game letters the panel itself: red, blue or yellow titles on the band at the top, white and green rows in the
-// middle, and a black page number on the waves. Each part has the tone that its text needs.
+// The game letters the panel itself: white and green rows in the middle, and a black page number on the waves.
+// Each part has the tone that its text needs.
 void drawPanel(cairo_t* cr) {
     constexpr Rect kTitleBand{0, 0, 640, 80}, kWaves{0, 646, 640, 122};
     roundedRect(cr, kPanel, kCornerRadius);
@@ -160,18 +160,29 @@ void drawReviewRequest(cairo_t* cr, Language language) {
               language, {76, 524, 488, 58}, 30);
 }
 
+// A ground for yellow text.
+void drawDarkBoard(cairo_t* cr, Rect box) {
+    roundedRect(cr, box, 14);
+    fillAndStroke(cr, vertical(box.y, box.bottom(), {{0, rgb(0x0c1424)}, {1, rgb(0x16243c)}}), kGold, 3);
+}
+
 void drawCredits(cairo_t* cr) {
     constexpr Rect kRows{48, 268, 544, 276};
     drawHeading(cr, {.english = "Credits"}, Language::English);
-    roundedRect(cr, kRows, 14);
-    fillAndStroke(cr, vertical(kRows.y, kRows.bottom(), {{0, rgb(0x0c1424)}, {1, rgb(0x16243c)}}), kGold, 3);
+    drawDarkBoard(cr, kRows);
     for (int row = 0; row < 7; ++row) drawBlossom(cr, {100, 306.5 + row * 33.5}, 9, kBlossom, row * 20);
 }
+
+constexpr Size kHeadingPlateSize{600, 68};
+constexpr Rect kHeadingPlate{6, 5, 588, 56};
 
 void addWindows(Pictures& pictures) {
     for (const char* name : {"START_PANEL_NO_PIC", "START_PANEL_HIDE", "START_PANEL_HIDE2"})
         pictures.add(name, kWindowSize, drawPanel);
     pictures.add("START_PANEL_FRAME", kWindowSize, drawOrnamentalBorder);
+    // Headings in red or blue need a pale ground, and one in yellow a dark one.
+    pictures.add("HEADING_PLATE_PALE", kHeadingPlateSize, [](cairo_t* cr) { drawSheet(cr, kHeadingPlate); });
+    pictures.add("HEADING_PLATE_DARK", kHeadingPlateSize, [](cairo_t* cr) { drawDarkBoard(cr, kHeadingPlate); });
     pictures.add("VINT_PANEL_BG", kWindowSize, drawCredits);
     addInEachLanguage(pictures, "ST_PNL_IMAGE_FELMU_K", kWindowSize, drawModeChoice);
     addInEachLanguage(pictures, "EXIT_PNL_IMAGE_FELMU", kWindowSize, drawMenu);
