@@ -9,7 +9,6 @@ namespace {
 constexpr float kPowerFadeSeconds = 0.6f;
 constexpr float kUprightDegrees = 90;
 
-
 // In the dark, three times in eight, the reel window is knocked askew.
 void knockReelWindow(PlovikPlay& play) {
     struct Pose {
