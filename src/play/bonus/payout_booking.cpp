@@ -12,11 +12,8 @@ namespace {
 
 constexpr int kMostExtraBalls = 99;
 
-constexpr int kPayoutOverflowError = 1;
-constexpr int kSettlementOverflowError = 3;
-
-void storeSystemError(int number) {
-    keys::kSystemError.write(number);
+void storeSystemError(SystemError error) {
+    keys::kSystemError.write(static_cast<int>(error));
     store().flush();
 }
 
@@ -52,7 +49,7 @@ void PlovikPlay::bookPayout() {
         } else {
             trace("PlovikPlay::PACHI_TAMA_A_CTRL() LOOPEND SYS_DATA_SADAMA_NUM_BONUS=[%d] SYSTEM ERROR 1 !!!!!!!!!",
                   SYS_DATA_SADAMA_NUM_BONUS[mode]);
-            storeSystemError(kPayoutOverflowError);
+            storeSystemError(SystemError::RunningBalance);
         }
         SYS_UPDATE_SADAMA_DATA(mode, extraBalls, Booking::Payout);
     } else {
@@ -72,7 +69,7 @@ void PlovikPlay::BONUS_CHUDAN_FLOW() {
         SYS_DATA_SADAMA_NUM[mode] = balance;
     } else {
         trace("PlovikPlay::BONUS_CHUDAN_FLOW() SYS_DATA_SADAMA_NUM=[%d] SYSTEM ERROR 3", balance);
-        storeSystemError(kSettlementOverflowError);
+        storeSystemError(SystemError::Settlement);
     }
     SYS_UPDATE_SADAMA_DATA(mode, 0, Booking::Payout);
 }

@@ -71,6 +71,7 @@ void PlovikPlay::GAME_END_ENTAME_MODE() {
     PlayKIRARIN1_LOOP_STOP();
     BGM_STOP();
     GAME_END_BGM_START();
+    SYS_RENEW_SADAMA_NUM_ONLY_DSP(DIN_GAME_MODE);  // a bonus that a save has paid may still be counting up
     DSP_GAME_RESULT();
 
     // One flush for both, so that no crash can leave a game that is counted and can still be resumed.
