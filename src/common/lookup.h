@@ -6,9 +6,10 @@ namespace plovik {
 
 // Follows tags to a node that ought to be there. If it is not, the log says who missed it, and the result is null.
 template <class T = Node>
-T* findOrLog(Node& root, std::initializer_list<int> path, const char* caller = __builtin_FUNCTION()) {
+T* findOrLog(Node& root, std::initializer_list<int> path, const char* name = "node",
+             const char* caller = __builtin_FUNCTION()) {
     T* node = root.find<T>(path);
-    if (!node) trace("%s() finds no node with tag [%d]", caller, *std::prev(path.end()));
+    if (!node) trace("%s() finds no %s with tag [%d]", caller, name, *std::prev(path.end()));
     return node;
 }
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "common/lookup.h"
 #include "common/motion.h"
 #include "play/plovik_play.h"
-#include "play/screen/required.h"
 #include "play/tags.h"
 
 namespace plovik {
@@ -57,8 +57,8 @@ void addDigits(Node& belt, const Digits& places, float firstX, float scale) {
 }
 
 Sprite* findText(Node& scene, Text text) {
-    Node* belt = required(scene, {tag::kTextBelt}, "TXT_BELT_Sp");
-    return belt ? required(*belt, {text.tag}, text.name) : nullptr;
+    Node* belt = findOrLog(scene, {tag::kTextBelt}, "TXT_BELT_Sp");
+    return belt ? findOrLog<Sprite>(*belt, {text.tag}, text.name) : nullptr;
 }
 
 // Shows the text, with another picture if one is given.

@@ -1,7 +1,7 @@
+#include "common/lookup.h"
 #include "engine/scene/line_node.h"
 #include "play/plovik_play.h"
 #include "play/screen/graph.h"
-#include "play/screen/required.h"
 #include "play/tags.h"
 #include "rules/money.h"
 
@@ -36,7 +36,7 @@ void PlovikPlay::DRAW_SLUMP_GRAPH() {
         if (!GAME_END_FLG_MJ) return trace("PlovikPlay::DRAW_SLUMP_GRAPH() NOW_FREEZE_FLG=[1]");
         FADE_START_SLUMP_GRAPH();  // the result shows even in the power cut, which has put the frame out
     }
-    Node* graph = required(*this, {tag::kGraph}, "SC_SLP_GRAPH_SP");
+    Node* graph = findOrLog(*this, {tag::kGraph}, "SC_SLP_GRAPH_SP");
     if (!graph) return;
     graph->removeChild(tag::kGraphDrawing);
     Node& drawing = addGraphDrawing(*graph);

@@ -1,7 +1,7 @@
+#include "common/lookup.h"
 #include "common/motion.h"
 #include "play/plovik_play.h"
 #include "play/screen/graph.h"
-#include "play/screen/required.h"
 #include "play/tags.h"
 
 namespace plovik {
@@ -14,9 +14,9 @@ constexpr float kResizeSeconds = 0.2f;
 constexpr float kPulseSeconds = 1;
 constexpr Size kBackdropSize{640, 745};
 
-Node* findGraph(Node& scene) { return required(scene, {tag::kGraph}, "SC_SLP_GRAPH_SP"); }
-Node* findFrame(Node& scene) { return required(scene, {tag::kGraph, kFrame}, "graph frame"); }
-Node* findBackdrop(Node& scene) { return required(scene, {tag::kGraphBackdrop}, "graph backdrop"); }
+Node* findGraph(Node& scene) { return findOrLog(scene, {tag::kGraph}, "SC_SLP_GRAPH_SP"); }
+Node* findFrame(Node& scene) { return findOrLog(scene, {tag::kGraph, kFrame}, "graph frame"); }
+Node* findBackdrop(Node& scene) { return findOrLog(scene, {tag::kGraphBackdrop}, "graph backdrop"); }
 
 void addGraphPlate(PlovikPlay& scene, int plateTag, float y, float scale) {
     const Vec2 at{scene.VISIBLE_SIZE.width / 2, y};

@@ -1,6 +1,6 @@
+#include "common/lookup.h"
 #include "common/motion.h"
 #include "play/plovik_play.h"
-#include "play/screen/required.h"
 #include "play/tags.h"
 
 namespace plovik {
@@ -11,8 +11,8 @@ constexpr float HIT_NO_MARK_FADE_SEC = 1;
 constexpr int kNumber = 1;  // child of the mark
 constexpr Size kSymbolSize{320, 320};
 
-Sprite* findMark(Node& scene) { return required(scene, {tag::kHitNumberMark}, "BONUS_MARK_Sp"); }
-Sprite* findNumber(Node& scene) { return required(scene, {tag::kHitNumberMark, kNumber}, "BONUS_SUJI_Sp"); }
+Sprite* findMark(Node& scene) { return findOrLog<Sprite>(scene, {tag::kHitNumberMark}, "BONUS_MARK_Sp"); }
+Sprite* findNumber(Node& scene) { return findOrLog<Sprite>(scene, {tag::kHitNumberMark, kNumber}, "BONUS_SUJI_Sp"); }
 
 void fadeMark(Node& scene, float waitSeconds, int opacity) {
     for (Sprite* part : {findMark(scene), findNumber(scene)}) {

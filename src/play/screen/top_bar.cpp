@@ -1,7 +1,7 @@
+#include "common/lookup.h"
 #include "common/motion.h"
 #include "common/stored_keys.h"
 #include "play/plovik_play.h"
-#include "play/screen/required.h"
 #include "play/tags.h"
 
 namespace plovik {
@@ -42,21 +42,21 @@ void addBarButton(PlovikPlay& scene, int buttonTag, int plateTag, const char* pi
                         "100_black.png", {side, side});
 }
 
-Sprite* cameraButton(PlovikPlay& scene) { return required(scene, {kCameraButton}, "UI_BTN_1_SP"); }
+Sprite* cameraButton(PlovikPlay& scene) { return findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP"); }
 
 void lightBar(PlovikPlay& scene, bool isLit) {
     const auto show = [isLit](Sprite* sprite, LampPictures pictures) {
         if (sprite) sprite->setPicture(isLit ? pictures.lit : pictures.unlit);
     };
     show(cameraButton(scene), kCameraPictures);
-    show(required(scene, {kMenuButton}, "UI_BTN_2_SP"), kMenuPictures);
-    show(required(scene, {tag::kTopBar}, "TOP_UI_BASE_SP"), platePictures(scene.DIN_GAME_MODE));
+    show(findOrLog<Sprite>(scene, {kMenuButton}, "UI_BTN_2_SP"), kMenuPictures);
+    show(findOrLog<Sprite>(scene, {tag::kTopBar}, "TOP_UI_BASE_SP"), platePictures(scene.DIN_GAME_MODE));
 }
 
 // The shadows over the top bar and the bottom area always move together.
 void forBothShadows(PlovikPlay& scene, const std::invocable<Node&> auto& change) {
-    Node* top = required(scene, {tag::kTopBarShadow}, "TOP_UI_SHADOW_SP");
-    Node* bottom = required(scene, {tag::kBottomShadow}, "BTM_UI_SHADOW_SP");
+    Node* top = findOrLog(scene, {tag::kTopBarShadow}, "TOP_UI_SHADOW_SP");
+    Node* bottom = findOrLog(scene, {tag::kBottomShadow}, "BTM_UI_SHADOW_SP");
     if (!top || !bottom) return;
     change(*top);
     change(*bottom);
@@ -119,7 +119,7 @@ void PlovikPlay::DARK_UI_STANBY(float seconds) {
 }
 
 void PlovikPlay::BLINK_UI_START(float stepSeconds) {
-    Node* scrollShade = required(*this, {tag::kScrollShade}, "SC_COLOFUL");
+    Node* scrollShade = findOrLog(*this, {tag::kScrollShade}, "SC_COLOFUL");
     if (!scrollShade) return;
     scrollShade->rerun(pulse(stepSeconds, kScrollShadeDeep, kScrollShadeLight), kShadowPulse);
     forBothShadows(*this,
