@@ -58,7 +58,7 @@ inline constexpr std::array<Credit, 7> kCredits{{
      "https://fonts.google.com/specimen/RocknRoll+One"},
     {"Music:", "Plovik's own scores", "Music:", "Plovik 書き下ろし", nullptr},
     {"Sound:", "Fluid R3 sound font", "Music: ", "Fluid R3 サウンドフォント",
-     "https://tracker.debian.org/pkg/fluid-soundfont"},
+     "https://github.com/FluidSynth/fluidsynth/wiki/SoundFont"},
     {"Sound:", "FluidSynth and SoX", "Sound:", "FluidSynth・SoX", "https://www.fluidsynth.org/"},
     {"Advice:", "the GCC compiler's warnings", "Advice:", "GCC コンパイラの警告", "https://gcc.gnu.org/"},
 }};
