@@ -235,8 +235,6 @@ public:
     void SYS_INIT_KAITEN_NUM(int mode);
     void SYS_RENEW_TTL_KAITEN_NUM(int mode);
     static int GET_DIGIT_NUM(int number);
-    // Shows a count on a label of the counter panel, if that exists.
-    void showCount(int labelTag, int count, Color color);
 
     // ---- clock.cpp: the parlour clock and the end of the game
     bool GAME_END_FLG_MJ = false;
@@ -786,7 +784,8 @@ public:
     void SYS_CALC_KAITEN_RITSU(int mode), SYS_RENEW_KAITEN_RITSU(int mode);
     void SYS_CALC_ATARI_KAKURITSU(int mode), SYS_RENEW_ATARI_KAKURITSU(int mode);
     void SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode);
-    // Shows a balance with its sign, if the counter panel exists.
+    // These do nothing until the panel has been built.
+    void showCount(int labelTag, int count, Color color);
     void showBalance(int balls);
 
     // ---- display_texts.cpp: the belt under the reels with the odds, the spins left ("rush") and the round

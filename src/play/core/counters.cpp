@@ -130,11 +130,4 @@ int PlovikPlay::GET_DIGIT_NUM(int number) {
     return digits;
 }
 
-void PlovikPlay::showCount(int labelTag, int count, Color color) {
-    if (auto* label = child<Label>(labelTag)) {
-        label->setText(std::to_string(count));
-        label->setColor(color);
-    }
-}
-
 }  // namespace plovik

@@ -130,10 +130,14 @@ void PlovikPlay::SYS_RENEW_ATARI_KAKURITSU(int mode) {
 
 void PlovikPlay::SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode) { showBalance(SYS_DATA_SADAMA_NUM[mode]); }
 
+void PlovikPlay::showCount(int labelTag, int count, Color color) {
+    show(*this, labelTag, std::to_string(count), color);
+}
+
 void PlovikPlay::showBalance(int balls) {
     const Color color = balls > 0 ? COL_SKY_BLUE : COL_MAGENTA;
     show(*this, tag::kBalanceSign, signOf(balls, " "), color);
-    show(*this, tag::kBalanceDigits, std::to_string(std::abs(balls)), color);
+    showCount(tag::kBalanceDigits, std::abs(balls), color);
 }
 
 }  // namespace plovik
