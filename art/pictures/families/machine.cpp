@@ -155,7 +155,7 @@ void drawGraphFrame(cairo_t* cr) {
     });
 }
 
-// The beam runs from the small graph in the top bar down to the top edge of the enlarged one.
+// The beam runs from the small graph in the top bar down to the enlarged one, behind which it dims the reels.
 void drawProjectorBeam(cairo_t* cr) {
     constexpr double kSource = 266, kEnd = 745;
     blurred(cr, 3, [](cairo_t* layer) {
@@ -166,6 +166,8 @@ void drawProjectorBeam(cairo_t* cr) {
         for (int ray = -6; ray <= 6; ++ray) line(layer, {320 + ray * 11.0, kSource}, {320 + ray * 330.0, kEnd});
         stroke(layer, light, 3);
     });
+    rectangle(cr, {0, kEnd - kGraph.h, kGraph.w, kGraph.h});
+    fill(cr, rgb(0x02060c));
 }
 
 void drawNoticeRibbon(cairo_t* cr) {

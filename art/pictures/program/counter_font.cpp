@@ -12,12 +12,14 @@ namespace {
 constexpr int kDigitAdvance = 490, kSignAdvance = 400, kPointAdvance = 170;
 // The centre lines of the segments.
 constexpr double kLeft = 75, kRight = 365, kBottom = 50, kMiddle = 355, kTop = 660;
-constexpr double kHalfThickness = 50, kGap = 11, kSlant = 0.08;
+constexpr double kGap = 9, kSlant = 0.08;
+// Half the thickness of a segment. An unlit one is a hairline, or a 7 would read as the 0 behind it.
+constexpr double kLit = 54, kUnlit = 13;
 
 // A bar with pointed ends, slanted like the rest of the font.
-std::vector<Point> bar(Point from, Point to) {
+std::vector<Point> bar(Point from, Point to, double weight) {
     const Point along = (to - from) * (1 / length(to - from));
-    const Point tip = along * kHalfThickness, side{-tip.y, tip.x};
+    const Point tip = along * weight, side{-tip.y, tip.x};
     const Point start = from + along * kGap, end = to - along * kGap;
     std::vector<Point> corners{start, start + tip + side, end - tip + side, end, end - tip - side, start + tip - side};
     for (Point& corner : corners) corner.x += corner.y * kSlant;
@@ -25,29 +27,30 @@ std::vector<Point> bar(Point from, Point to) {
 }
 
 // Segments carry their usual letters: a to f clockwise from the top, g across the middle.
-Glyph digit(std::string_view segments) {
+Glyph digit(std::string_view segments, double weight) {
     constexpr Point kCorners[] = {{kLeft, kTop},    {kRight, kTop},   {kRight, kMiddle}, {kRight, kBottom},
                                   {kLeft, kBottom}, {kLeft, kMiddle}, {kLeft, kTop}};
     Glyph glyph{kDigitAdvance};
     for (char segment : segments) {
         const int i = segment - 'a';
-        glyph.contours.push_back(segment == 'g' ? bar({kLeft, kMiddle}, {kRight, kMiddle})
-                                                : bar(kCorners[i], kCorners[i + 1]));
+        glyph.contours.push_back(segment == 'g' ? bar({kLeft, kMiddle}, {kRight, kMiddle}, weight)
+                                                : bar(kCorners[i], kCorners[i + 1], weight));
     }
     return glyph;
 }
 
-Typeface counterFace() {
+Typeface counterFace(double weight) {
     constexpr std::array kDigits{"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                 "acdfg",  "acdefg", "abcf",  "abcdefg", "abcdfg"};
+                                 "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     Typeface face{.family = "Plovik Counter", .ascent = 860, .descent = 140};
-    for (std::size_t i = 0; i < kDigits.size(); ++i) face.glyphs[static_cast<char>('0' + i)] = digit(kDigits[i]);
-    const std::vector<Point> dash{{40, 280}, {40, 360}, {380, 360}, {380, 280}};
-    const std::vector<Point> upright{{170, 150}, {170, 490}, {250, 490}, {250, 150}};
+    for (std::size_t i = 0; i < kDigits.size(); ++i)
+        face.glyphs[static_cast<char>('0' + i)] = digit(kDigits[i], weight);
+    const std::vector<Point> dash = bar({50, 300}, {420, 300}, 0.65 * weight);
+    const std::vector<Point> upright = bar({235, 115}, {235, 485}, 0.65 * weight);
     face.glyphs[' '] = {kDigitAdvance};
     face.glyphs['-'] = {kSignAdvance, {dash}};
     face.glyphs['+'] = {kSignAdvance, {dash, upright}};
-    face.glyphs['/'] = {kSignAdvance, {bar({70, -20}, {300, 600})}};
+    face.glyphs['/'] = {kSignAdvance, {bar({70, -20}, {300, 600}, weight)}};
     face.glyphs['.'] = {kPointAdvance, {{{10, 0}, {19, 110}, {129, 110}, {120, 0}}}};
     return face;
 }
@@ -56,8 +59,10 @@ Typeface counterFace() {
 
 void writeCounterFonts(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    for (const char* name : {"digital_font.ttf", "Let_s_go_Digital_Regular.ttf"}) {
-        if (!(std::ofstream(folder / name, std::ios::binary) << trueTypeFile(counterFace()) << std::flush)) {
+    constexpr std::pair<const char*, double> kFiles[] = {
+        {"digital_font.ttf", kLit}, {"Let_s_go_Digital_Regular.ttf", kLit}, {"digital_font_unlit.ttf", kUnlit}};
+    for (const auto& [name, weight] : kFiles) {
+        if (!(std::ofstream(folder / name, std::ios::binary) << trueTypeFile(counterFace(weight)) << std::flush)) {
             throw std::runtime_error("cannot write " + (folder / name).string());
         }
     }

@@ -6,7 +6,7 @@
 
 namespace art {
 
-// Writes the font under both of the names that the game loads: one for digits, one for signs.
+// Writes the font under the names that the game loads: for digits, for signs, and for the unlit places.
 void writeCounterFonts(const std::filesystem::path& folder);
 
 }  // namespace art

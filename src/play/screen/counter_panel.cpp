@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kDigitFont = "fonts/digital_font.ttf";
 constexpr const char* kSignFont = "fonts/Let_s_go_Digital_Regular.ttf";
+constexpr const char* kUnlitFont = "fonts/digital_font_unlit.ttf";  // hairlines, which never pass for lit segments
 constexpr const char* kCaptionFont = "ArialRoundedMTBold";
 
 // The panel is laid out in shares of the top bar: x of its width, y and font sizes of its height.
@@ -71,7 +72,7 @@ void addPanelLabel(PlovikPlay& scene, int labelTag, const char* text, Color colo
 
 void addReadout(PlovikPlay& scene, const Readout& readout) {
     const auto& [litTag, unlitText, firstText, color, font, size, corner] = readout;
-    addPanelLabel(scene, litTag + kUnlitTagOffset, unlitText, COL_GREY, font, size, corner);
+    addPanelLabel(scene, litTag + kUnlitTagOffset, unlitText, COL_GREY, kUnlitFont, size, corner);
     addPanelLabel(scene, litTag, firstText, color, font, size, corner);
 }
 
