@@ -33,10 +33,12 @@ constexpr TileSet kOverlays{10, "NEGA"};
 
 void addTile(Node& strip, int tile, float left, float scale) {
     const Vec2 at = Vec2{left + kTileWidths[tile] / 2, kStripSize.height / 2} * scale;
+    // A little too tall, so that the ripple never lifts an edge into view.
+    const Scale covering{scale, scale + 2 * kScrollWaveAmplitude / kStripSize.height};
     const std::string picture = format("SML_FELMO_MAKI_%02d.png", tile);
     const std::string overlay = tile == kLeadTile ? picture : format("SML_FELMO_OMORO_%02d.png", tile);
-    strip.add<Sprite>({.tag = kPictures.firstTag + tile, .at = at, .scale = scale}, picture);
-    strip.add<Sprite>({.tag = kOverlays.firstTag + tile, .at = at, .scale = scale, .opacity = 0}, overlay);
+    strip.add<Sprite>({.tag = kPictures.firstTag + tile, .at = at, .scale = covering}, picture);
+    strip.add<Sprite>({.tag = kOverlays.firstTag + tile, .at = at, .scale = covering, .opacity = 0}, overlay);
 }
 
 void fadeTiles(Node& scene, TileSet set, bool isShown, float waitSeconds, float seconds) {

@@ -5,10 +5,12 @@
 
 namespace plovik {
 
+inline constexpr float kScrollWaveAmplitude = 6;
+
 // Adds a grid in which a picture scroll ripples gently for ever.
 inline NodeGrid& addScrollWave(Node& scene, int tag) {
     auto& grid = scene.add<NodeGrid>({.tag = tag});
-    grid.run(repeatForever(waves(10, {4, 4}, 5, 6)));
+    grid.run(repeatForever(waves(10, {4, 4}, 5, kScrollWaveAmplitude)));
     return grid;
 }
 
