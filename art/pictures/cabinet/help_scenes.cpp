@@ -170,7 +170,7 @@ void drawOddsScene(cairo_t* cr, Language language) {
     drawBackdrop(cr, kIndigo, kWheel);
     drawTriple(cr, 7, {98, 58});
     drawArrow(cr, {186, 58}, {226, 58});
-    drawShowpiece(cr, "1/33", Font::Round, {228, 28, 116, 60}, enamel(kRedLacquer), 6);
+    drawShowpiece(cr, "1/33", Font::Round, {226, 28, 100, 58}, enamel(kRedLacquer), 6);
     drawTriple(cr, 4, {98, 186});
     drawArrow(cr, {186, 186}, {322, 186});
     for (const char* part : {"UNDER2", "PIKA_FRAME2", "01", language == Language::Japanese ? "CENTER_1" : "CENTER_2"}) {

@@ -162,6 +162,14 @@ void drawClosingPage(cairo_t* cr) {
     drawIllustratedSheet(cr, {"おわりに"}, drawFarewellScene, Language::Japanese, 510);
     drawProse(cr, {"遊んでくれてありがとう！\nご感想は下のお手紙からどうぞ。"}, Language::Japanese, {50, 380, 540, 116},
               32);
+    // The game puts its two link buttons to the left of him.
+    drawMascot(cr, {.pose = poseOf(Stance::Offer),
+                    .mood = Mood::Smile,
+                    .outfit = Outfit::Happi,
+                    .cloth = kVermilion,
+                    .at = {510, 642},
+                    .height = 122,
+                    .facesLeft = true});
 }
 
 void addHelp(Pictures& pictures) {

@@ -5,18 +5,31 @@
 namespace art::cabinet {
 namespace {
 
-constexpr Size kCaptionSize{320, 120}, kSwitchSize{240, 120};
+constexpr double kShownScale = 0.68;
+constexpr Rect kTag{6, 14, 308, 88};
+constexpr Size kHeadingSize{760, 180}, kCaptionSize{320, 120}, kSwitchSize{240, 120};
 constexpr Rect kSwitchPlate{6, 8, 228, 100};
 constexpr int kLoudestLevel = 4;
 
-void drawSettingsHeading(cairo_t* cr, Language language) {
-    drawPlaque(cr, {4, 3, 352, 90}, {"設定", "Settings", "設定", "设置"}, language);
+// Drawn so that, shown at `scale` about its place in the window, it is the heading of every other window.
+void drawSettingsHeading(cairo_t* cr, Language language, double scale) {
+    cairo_translate(cr, kHeadingSize.width / 2.0, kHeadingSize.height / 2.0);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_translate(cr, -kWindowSize.width / 2.0, -kWindowSize.height / 10.0);
+    drawHeading(cr, {"設定", "Settings", "設定", "设置"}, language);
 }
 
 void drawCaption(cairo_t* cr, const Phrase& words, Language language) {
-    constexpr Rect kTag{6, 14, 308, 88};
     drawSheet(cr, kTag);
     drawText(cr, words, language, kTag.inset(16, 12), {.fill = {{0, kInk}}, .size = 42, .squeeze = 0.8});
+}
+
+// One picture serves all languages, so a sign explains the letters.
+void drawChannelCaption(cairo_t* cr, Icon icon, const char* letters) {
+    drawCaption(cr, {.english = letters}, Language::English);
+    const Point centre = kTag.at(0.17, 0.5);
+    drawDome(cr, centre, 32, kVermilion);
+    drawIcon(cr, icon, centre, 40, kInk);
 }
 
 // Switches and meters are opaque and share one outline, because the game lays one over another.
@@ -47,12 +60,12 @@ void drawLevelMeter(cairo_t* cr, int level) {
 }
 
 void addSettings(Pictures& pictures) {
-    addInEachLanguage(pictures, "SETTING_SETTEI_TXT", {360, 100}, drawSettingsHeading);
-    pictures.add("SETTING_SETTEI_TXT", {360, 100}, [](cairo_t* cr) { drawSettingsHeading(cr, Language::Japanese); });
-    for (const char* channel : {"BGM", "SE"}) {
-        pictures.add(std::string("SETTING_") + channel + "_TXT", kCaptionSize,
-                     [=](cairo_t* cr) { drawCaption(cr, {.english = channel}, Language::English); });
-    }
+    addInEachLanguage(pictures, "SETTING_SETTEI_TXT", kHeadingSize,
+                      [](cairo_t* cr, Language language) { drawSettingsHeading(cr, language, kShownScale); });
+    pictures.add("SETTING_SETTEI_TXT", kHeadingSize,
+                 [](cairo_t* cr) { drawSettingsHeading(cr, Language::Japanese, 1); });
+    pictures.add("SETTING_BGM_TXT", kCaptionSize, [](cairo_t* cr) { drawChannelCaption(cr, Icon::Note, "BGM"); });
+    pictures.add("SETTING_SE_TXT", kCaptionSize, [](cairo_t* cr) { drawChannelCaption(cr, Icon::Speaker, "SE"); });
     const auto addCaption = [&](const std::string& name, Phrase words) {
         addInEachLanguage(pictures, "SETTING_" + name + "_TXT", kCaptionSize,
                           [=](cairo_t* cr, Language language) { drawCaption(cr, words, language); });
