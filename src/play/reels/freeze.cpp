@@ -40,6 +40,7 @@ void PlovikPlay::STOP_KARA_ATARI_FREEZE_LATER() {
     VIB_GO();
     FORCE_HANDLE_OFF();
 
+    CHANGE_SUPER_REACH_BG_FADE(true, 0, kPowerFadeSeconds);  // until the re-spin is over
     FADE_OFF_LAMP(0, kPowerFadeSeconds);
     FADE_OFF_RUSH_TXT(0, kPowerFadeSeconds);
     FADE_OFF_KAKURITSU_LBL_NUM(0, kPowerFadeSeconds);
