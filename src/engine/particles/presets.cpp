@@ -15,7 +15,7 @@ ParticleDefinition fire() {
 // Some of its sparks fly far and stay bright, so that it still shows when it burns behind a picture.
 ParticleDefinition meteor() {
     return {.life = 1.6f, .lifeVariance = 0.25f, .fadeOut = 0.1f, .angleVariance = 180,
-            .gravity = {-140, 170}, .speed = 18, .speedVariance = 8, .endRadiusVariance = 52, .rotatePerSecondVariance = 90, .mostDrawn = 240,
+            .gravity = {-140, 170}, .speed = 18, .speedVariance = 8, .startRadiusVariance = 48, .endRadiusVariance = 48, .rotatePerSecondVariance = 90, .mostDrawn = 240,
             .startSize = 44, .startSizeVariance = 3, .endSize = 8, .endSizeVariance = 8, .startSpinVariance = 180, .endSpinVariance = 180,
             .startColor = {0.2f, 0.45f, 1, 0.5f}, .startColorVariance = {0.08f, 0.1f, 0, 0},
             .endColor = {0.35f, 0.1f, 0.8f, 0}, .endColorVariance = {0, 0, 0, 0.6f}};
