@@ -413,6 +413,8 @@ public:
     float MUGEN_MV_TIME = 0;  // seconds to a cell
 
     void RE_ROTATION_KAKUHEN_ATARI(), RE_ROTATION_STOP();
+    // Moves a reel on by one cell and then calls `next`, unless the game has ended.
+    void stepEndlessly(Side side, float seconds, void (PlovikPlay::*next)());
     void REEL_CTRL_LFT_MUGEN_FELMO(), REEL_CTRL_CTR_MUGEN_FELMO(), REEL_CTRL_RIG_MUGEN_FELMO();
     void REEL_CTRL_LFT_MUGEN_FELMO_END(), REEL_CTRL_CTR_MUGEN_FELMO_END(), REEL_CTRL_RIG_MUGEN_FELMO_END();
     void MUGEN_MV_TIME_FAST(), MUGEN_MV_TIME_FAST1(), MUGEN_MV_TIME_FAST2();

@@ -11,10 +11,7 @@ constexpr int kSpeedUpSparkle = 1, kSlowDownSparkle = 2;
 
 // What follows a move is chosen as it begins, so a reel makes one more move after the stop was asked for.
 void loop(PlovikPlay& play, Side side, Method again, Method end) {
-    const Method next = play.RE_ROTATION_STOP_FLG ? end : again;
-    play.reel(side).moveOneCell(play.MUGEN_MV_TIME, call([&play, next] {
-                                    if (!play.GAME_END_FLG_MJ) (play.*next)();
-                                }));
+    play.stepEndlessly(side, play.MUGEN_MV_TIME, play.RE_ROTATION_STOP_FLG ? end : again);
 }
 
 void setSpeed(PlovikPlay& play, const char* caller, float secondsPerCell, std::optional<int> sparkle = {}) {
@@ -33,6 +30,12 @@ void armStop(PlovikPlay& play) {
 }
 
 }  // namespace
+
+void PlovikPlay::stepEndlessly(Side side, float seconds, Method next) {
+    reel(side).moveOneCell(seconds, call([this, next] {
+                               if (!GAME_END_FLG_MJ) (this->*next)();
+                           }));
+}
 
 void PlovikPlay::RE_ROTATION_KAKUHEN_ATARI() {
     trace("PlovikPlay::RE_ROTATION_KAKUHEN_ATARI() <<<");

@@ -1,0 +1,69 @@
+#include <cmath>
+
+#include "play/plovik_play.h"
+#include "play/tags.h"
+
+namespace plovik {
+namespace {
+
+constexpr int kSwinging = 777, kMoving = 888;  // action tags
+constexpr float kUprightDegrees = 90;
+
+Node* windowOf(PlovikPlay& play, const char* caller) {
+    Node* window = play.find({tag::kReelGrid, tag::kReelWindow});
+    if (!window) trace("PlovikPlay::%s() the reel window or its grid is missing", caller);
+    return window;
+}
+
+void moveWindow(PlovikPlay& play, const char* caller, float y, float waitSeconds, float seconds) {
+    if (Node* window = windowOf(play, caller)) {
+        window->rerun(sequence(delay(waitSeconds), moveTo(seconds, {play.VISIBLE_SIZE.width / 2, y})), kMoving);
+    }
+}
+
+// To and fro, further each time, with a rest after every turn.
+Action swings() {
+    constexpr float kDegreesPerSecond = 36, kRestSeconds = 4;
+    Action turns;
+    for (const float degrees : {90, -45, 150, -140, 210, -200, 270, -260, 300, -290, 360, -350}) {
+        turns.then(rotateBy(std::abs(degrees) / kDegreesPerSecond, degrees)).then(delay(kRestSeconds));
+    }
+    return repeatForever(std::move(turns));
+}
+
+}  // namespace
+
+void PlovikPlay::SET_MAIN_REEL_AGL(float degrees, float waitSeconds, float seconds) {
+    Node* window = windowOf(*this, __func__);
+    if (!window) return;
+    window->stop(kSwinging);
+    window->run(sequence(delay(waitSeconds), rotateTo(seconds, degrees)));
+}
+
+void PlovikPlay::MOVE_MAIN_VST_NORMAL(float waitSeconds, float seconds) {
+    moveWindow(*this, __func__, MAIN_VST_Y, waitSeconds, seconds);
+}
+
+void PlovikPlay::MOVE_MAIN_VST_DOWN(float waitSeconds, float seconds) {
+    moveWindow(*this, __func__, MAIN_VST_DOWN_Y, waitSeconds, seconds);
+}
+
+void PlovikPlay::REEL_BASE_SPECIAL_ROTATE() {
+    Node* window = windowOf(*this, __func__);
+    if (!window) return;
+    CHG_KAERU_BIKKURI();
+    window->run(swings(), kSwinging);
+}
+
+void PlovikPlay::STOP_MOTION_ROLLING_REEL(float waitSeconds, float seconds) {
+    if (Node* window = windowOf(*this, __func__)) {
+        window->run(sequence(delay(waitSeconds), call(this, &PlovikPlay::STOP_ROLLING_REEL),
+                             rotateTo(seconds, kUprightDegrees)));
+    }
+}
+
+void PlovikPlay::STOP_ROLLING_REEL() {
+    if (Node* window = windowOf(*this, __func__)) window->stop(kSwinging);
+}
+
+}  // namespace plovik
