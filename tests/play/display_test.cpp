@@ -57,6 +57,25 @@ TEST(TextBelt, ShowsTheOddsAndTheSpinsThatTheRedModeHasLeft) {
     }
 }
 
+TEST(BonusDisplay, ComesWithTheBonusAndLeavesWithIt) {
+    PlayGame game;
+    PlovikPlay& play = game.resume({.held = {hit()}});
+    ASSERT_TRUE(game.waitForBonus());
+    game.wait(8);
+    const auto& mark = game.node<Sprite>(tag::kHitNumberMark);
+    EXPECT_EQ(mark.picture(), format("REEL_FELMO_CHARA_%02d.png", play.ATARI_NUMBER_PTN_MJ));
+    EXPECT_EQ(mark.opacity(), 150);
+    EXPECT_THAT(beltPictures(game), ElementsAre("B_TXT_ROUND.png", "B_TXT_R_01.png"));
+    EXPECT_GE(game.node(tag::kTopBarShadow).opacity(), 140);
+
+    game.holdHandle();
+    ASSERT_TRUE(game.waitForBonusEnd());
+    EXPECT_THAT(beltPictures(game), ElementsAre("KAKU_TLP_KAKUHEN_ENG.png", "B_WHITE_NUM_3.png", "B_WHITE_NUM_3.png"));
+    for (const int nodeTag : {tag::kHitNumberMark, tag::kTopBarShadow, tag::kBottomShadow, tag::kScrollShade}) {
+        EXPECT_EQ(game.node(nodeTag).opacity(), 0) << nodeTag;
+    }
+}
+
 TEST(Notices, OneOfEachKindShowsAtATime) {
     PlayGame game;
     PlovikPlay& play = game.enter(kBlueMode);
