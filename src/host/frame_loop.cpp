@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/application.h"
+#include "engine/platform/log.h"
 #include "engine/scene/director.h"
 #include "host/java_side.h"
 
@@ -27,6 +28,7 @@ void FrameLoop::advance() {
     deliverJavaEvents();
     for (int step = 0; step < steps; ++step) director().step();
     window_.showFrame();
+    if (!std::exchange(hasShownFrame_, true)) engine::trace("the first frame is on screen");
 }
 
 // Sleeps until an event comes or the next step is due; in the background only an event wakes it.

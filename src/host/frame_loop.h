@@ -31,6 +31,7 @@ private:
     engine::Vec2 lastTouch_;
     bool isTouching_ = false;
     bool isInBackground_ = false;
+    bool hasShownFrame_ = false;
     bool isQuitting_ = false;
 };
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "../tests/engine/drawing_stage.h"
 #include "engine/core/format.h"
+#include "engine/drawing_stage.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/engine/ball_tray.h"
+#include "engine/ball_tray.h"
 
 namespace engine {
 namespace {
