@@ -1,0 +1,128 @@
+#include "collection/pachi_zukan.h"
+#include "common/buttons.h"
+
+namespace plovik {
+namespace {
+
+constexpr std::array<const char*, PachiZukan::kControlCount> kPictureNames{"RR", "TWIT", "LOOP", "CHG", "FF", "EXIT"};
+constexpr Size kButtonPicture{200, 200};
+constexpr int kButtonsInRow = 5;
+constexpr float kRowShare = 0.94f;  // of the window's width
+constexpr float kPlateGain = 1.2f;  // a button takes touches a little beyond its picture
+constexpr int kOnPictureTag = 777;
+constexpr int kSlideAction = 3;
+constexpr float kPreviewSeconds = 3;
+constexpr std::string_view kPreviewTimer = "AutoPlayStart";
+
+}  // namespace
+
+float PachiZukan::buttonSide() const { return 0.8f * kRowShare * WIN_SIZE.width / kButtonsInRow; }
+
+void PachiZukan::make_7_btn() {
+    const float side = buttonSide();
+    const float scale = side / kButtonPicture.width;
+    const float rowWidth = kRowShare * WIN_SIZE.width;
+    const float firstX = (WIN_SIZE.width - rowWidth + side) / 2;
+    const float pitch = (rowWidth - side) / (kButtonsInRow - 1);
+    BTN_BAR_TOP_Y = BTN_BAR_Y + side / 2;
+    add<Sprite>({.tag = kBarBackingTag, .at = {WIN_SIZE.width / 2, BTN_BAR_Y}, .opacity = 0, .color = COL_RED},
+                Size{rowWidth, side});
+
+    for (int i = 0; i < kControlCount; ++i) {
+        const bool isInRow = i != kExit;
+        BTN_SHOW_X[i] = BTN_HIDE_X[i] = firstX + (isInRow ? pitch * static_cast<float>(i) : 0);
+        BTN_SHOW_Y[i] = isInRow ? BTN_BAR_Y : EXIT_BTN_Y;
+        BTN_HIDE_Y[i] = isInRow ? -2 * side : WIN_SIZE.height + 2 * side;
+        BTN_OFF_Sp[i] = add<Sprite>({.tag = kFirstButtonTag + i, .at = {BTN_HIDE_X[i], BTN_HIDE_Y[i]}, .scale = scale},
+                                    format("PBTN_METAL_%s_OFF.png", kPictureNames[i]));
+        BTN_ON_Sp[i] = BTN_OFF_Sp[i]->add<Sprite>({.tag = kOnPictureTag, .at = kButtonPicture.center()},
+                                                  format("PBTN_METAL_%s_ON.png", kPictureNames[i]));
+        addTouchPlate({.tag = kFirstPlateTag + i,
+                       .at = {BTN_SHOW_X[i], BTN_SHOW_Y[i]},
+                       .scale = kPlateGain * scale,
+                       .opacity = 0,
+                       .color = COL_YELLOW},
+                      "PBTN_EXIT.png", {kPlateGain * side, kPlateGain * side});
+    }
+}
+
+Action PachiZukan::slideIn(int control, float seconds) const {
+    return backOut(moveTo(seconds, {BTN_SHOW_X[control], BTN_SHOW_Y[control]}));
+}
+
+Action PachiZukan::slideOut(int control, float seconds) const {
+    return backIn(moveTo(seconds, {BTN_HIDE_X[control], BTN_HIDE_Y[control]}));
+}
+
+void PachiZukan::slideBar(const std::function<Action(int control)>& slide, Step done) {
+    for (int i = 0; i < kControlCount; ++i)
+        BTN_OFF_Sp[i]->rerun(i == kExit ? sequence(slide(i), call(this, done)) : slide(i), kSlideAction);
+}
+
+void PachiZukan::DISP_7_BTN_ANIMATION() {
+    Play_BTN_BACK_Sound();
+    slideBar([this](int control) { return slideIn(control, BTN_MOVE_TIME); }, &PachiZukan::END_DISP_7_BTN_ANIMATION);
+}
+
+void PachiZukan::HIDE_7_BTN_ANIMATION() {
+    slideBar([this](int control) { return slideOut(control, BTN_MOVE_TIME); }, &PachiZukan::END_HIDE_7_BTN_ANIMATION);
+}
+
+void PachiZukan::END_DISP_7_BTN_ANIMATION() { ALL_BTN_DISPLAY_FLG = BarState::Shown; }
+void PachiZukan::END_HIDE_7_BTN_ANIMATION() { ALL_BTN_DISPLAY_FLG = BarState::Hidden; }
+void PachiZukan::DISP_AUTO_BTN_ANIMATION() {
+    BTN_OFF_Sp[kLoop]->rerun(slideIn(kLoop, BTN_MOVE_TIME / 2), kSlideAction);
+}
+void PachiZukan::HIDE_AUTO_BTN_ANIMATION() {
+    BTN_OFF_Sp[kLoop]->rerun(slideOut(kLoop, BTN_MOVE_TIME / 2), kSlideAction);
+}
+
+PressedPlates::Handlers PachiZukan::controlHandlers() {
+    return {.showPressed = std::bind_front(&PachiZukan::Change_7_BTN_GRAY, this),
+            .showNormal = std::bind_front(&PachiZukan::Change_7_BTN_NORMAL, this),
+            .act = std::bind_front(&PachiZukan::PushUP_7_BTN, this)};
+}
+
+void PachiZukan::Change_7_BTN_GRAY(int control) { BTN_ON_Sp[control]->setOpacity(kPressedOpacity); }
+void PachiZukan::Change_7_BTN_NORMAL(int control) { BTN_ON_Sp[control]->setOpacity(kOpaque); }
+void PachiZukan::Change_7_BTN_ALL() { BTN_PUSH_FLG.cancel(); }
+
+void PachiZukan::PushUP_7_BTN(int control) {
+    if (ALL_BTN_DISPLAY_FLG != BarState::Shown) return trace("PachiZukan::PushUP_7_BTN(%d): the bar is away", control);
+    if (control == kExit) return POPSCENE_ZUKAN_PRE();
+    if (control == kLoop && MUSIC_MODE_FLG) return PushUp_AUTO_MODE_ON_CD();
+
+    PlayBTNPushSound();
+    switch (control) {
+        case kPrevious: return MUSIC_MODE_FLG ? Push_RR_CD() : Push_RR_Animal();
+        case kShare: return Push_TWITTER_PACHI();
+        case kLoop: return PushUp_AUTO_MODE_ON_ANIMAL();
+        case kChange: return PushMusicBtn();
+        case kNext: return MUSIC_MODE_FLG ? Push_FF_CD() : Push_FF_Animal();
+    }
+}
+
+void PachiZukan::PushUp_AUTO_MODE_ON_CD() { trace("PachiZukan::PushUp_AUTO_MODE_ON_CD(): songs have no preview"); }
+
+void PachiZukan::PushUp_AUTO_MODE_ON_ANIMAL() {
+    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding) return;
+    ALL_BTN_DISPLAY_FLG = BarState::Hiding;
+    AUTO_PREVIEW_FLG = true;
+    HIDE_7_BTN_ANIMATION();
+    every(kPreviewSeconds, &PachiZukan::AutoPlayStart, kPreviewTimer);
+}
+
+void PachiZukan::AutoPlayStart() { Push_FF_Animal(); }
+
+void PachiZukan::AutoPlayEnd() {
+    AUTO_PREVIEW_FLG = false;
+    cancelTimer(kPreviewTimer);
+}
+
+void PachiZukan::AUTO_PREVIEW_MODE_OFF() {
+    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding) return;
+    AutoPlayEnd();
+    DISP_7_BTN_ANIMATION();
+}
+
+}  // namespace plovik

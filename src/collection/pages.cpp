@@ -1,0 +1,157 @@
+#include "collection/pachi_zukan.h"
+#include "collection/stored_keys.h"
+
+namespace plovik {
+namespace {
+
+constexpr float kCardY = 0.52f;  // of the window's height
+constexpr float kFarZoom = 0.25f, kNearZoom = 4;
+constexpr int kCharactersPerPurge = 30;
+constexpr int kCardMotion = 1, kCardFade = 2;  // action tags
+
+// What is drawn of a card, with its opacity while the card is shown.
+struct CardPart {
+    int tag;
+    int opacity = kOpaque;
+};
+constexpr std::array<CardPart, 3> kPictures{{{card::kLayer1}, {card::kLayer2, 200}, {card::kCharacter}}};
+constexpr std::array<CardPart, 2> kTitles{{{card::kTitleShadow}, {card::kTitle}}};
+
+// The card's share of the window's width.
+float BIG_RATIO(Aspect aspect) { return aspect == Aspect::Square ? 0.8f : aspect == Aspect::Medium ? 0.9f : 0.97f; }
+
+void fadeIn(Node& node, float waitSeconds, int opacity) {
+    node.setOpacity(0);
+    node.rerun(sequence(delay(waitSeconds), fadeTo(PachiZukan::FADE_TIME, opacity)), kCardFade);
+}
+
+void fadeOut(Node& node) { node.rerun(fadeTo(PachiZukan::FADE_TIME, 0), kCardFade); }
+
+std::string pageText(int language, int page, int pages, int total) {
+    switch (language) {
+        case kJapanese: return format("%d/%d (全%3d種類)", page, pages, total);
+        case kTraditionalChinese: return format("%d/%d (總%3d種類)", page, pages, total);
+        case kSimplifiedChinese: return format("%d/%d (总%3d种类)", page, pages, total);
+        default: return format("(TOTAL %3d)\n     %d/%d", total, page, pages);
+    }
+}
+
+}  // namespace
+
+void PachiZukan::SET_BIKKURI_IMAGE_INIT_DATA() {
+    BIKKURI_NUM = DATA_CATALOG.GET_BIKKURI_NUM();
+    for (int character = 0; character < BIKKURI_NUM; ++character) {
+        BIKKURI_BACK_LIST.push_back(card::readBack(DATA_CATALOG, character));
+        OPEN_FLG_LIST.push_back(keys::kCollected(character).read());
+        if (OPEN_FLG_LIST.back()) OPEN_ANIMAL_LIST.push_back(character);
+    }
+    OPEN_ANIMAL_NUM = static_cast<int>(OPEN_ANIMAL_LIST.size());
+}
+
+void PachiZukan::makeUkiyoeAnimal() {
+    const float width = WIN_SIZE.width * BIG_RATIO(ASPECT_TYPE);
+    const Vec2 center = WIN_SIZE.at(0.5f, kCardY);
+    const float toButtons = 0.94f * width / 2 + 0.75f * buttonSide();
+    CARD_SCALE = width / card::kSize.width;
+    BTN_BAR_Y = center.y - toButtons;
+    EXIT_BTN_Y = center.y + toButtons;
+    if (OPEN_ANIMAL_LIST.empty()) return;
+
+    DIN_REAL_ANIMAL_NO = OPEN_ANIMAL_LIST[PAGE_NO];
+    auto& card = add<Sprite>({.tag = kCardTag, .at = center, .scale = CARD_SCALE, .opacity = 0}, card::kSize);
+    card::setPictures(card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
+    MAKE_FELMO_TXT(card);
+}
+
+void PachiZukan::MAKE_FELMO_TXT(Node& card) {
+    card::setTitle(card, DATA_CATALOG.GET_File_NAME_BIKKURI_TXT(DIN_REAL_ANIMAL_NO), setting_lang_type, 0);
+}
+
+void PachiZukan::MakePageLabel() {
+    const Vec2 at = Vec2{WIN_SIZE.width / 2, EXIT_BTN_Y} + Vec2{0.1f, -0.1f} * FONT_SIZE;
+    add<Label>({.tag = kPageLabelTag, .at = at, .scale = 0.5f, .opacity = 0, .color = COL_BLACK}, "399/400 (全400種類)",
+               systemFont("ArialRoundedMTBold", 4 * FONT_SIZE));
+}
+
+void PachiZukan::DSP_CHG_INFO_TXT() {
+    auto& label = *child<Label>(kPageLabelTag);
+    const int page = OPEN_ANIMAL_LIST.empty() ? 0 : PAGE_NO + 1;
+    label.setText(pageText(setting_lang_type, page, OPEN_ANIMAL_NUM, BIKKURI_NUM));
+    DEL_CHG_INFO_TXT();
+    label.run(fadeTo(0.3f, kOpaque));
+}
+
+void PachiZukan::DEL_CHG_INFO_TXT() {
+    auto& label = *child(kPageLabelTag);
+    label.stopAllActions();
+    label.setOpacity(0);
+}
+
+void PachiZukan::Push_FF_Animal() {
+    flipPage(Direction::Forward, &PachiZukan::CF_BIG_FADEOFF, &PachiZukan::CF_BIG_FADEON);
+}
+
+void PachiZukan::Push_RR_Animal() {
+    flipPage(Direction::Back, &PachiZukan::CF_SML_FADEOFF, &PachiZukan::CF_SML_FADEON);
+}
+
+void PachiZukan::flipPage(Direction direction, Step leave, Step arrive) {
+    if (CHANGE_LOCK_FLG) return trace("LOCK");
+    Node* card = child(kCardTag);
+    if (!card) return;
+
+    CHANGE_LOCK_FLG = true;
+    DEL_CHG_INFO_TXT();
+    ZUKAN_LAST_PAGE_NO = PAGE_NO = stepRound(PAGE_NO, direction, OPEN_ANIMAL_NUM);
+    keys::kLastPage.write(ZUKAN_LAST_PAGE_NO);
+    USER_DEFAULT.flush();
+    DIN_REAL_ANIMAL_NO = OPEN_ANIMAL_LIST[PAGE_NO];
+
+    (this->*leave)();
+    card->run(sequence(delay(FADE_TIME), call(this, &PachiZukan::CF_IMAGE_CHANGE), call(this, arrive), delay(FADE_TIME),
+                       call(this, &PachiZukan::CF_IMAGE_CHANGE_UNLOCK)));
+}
+
+void PachiZukan::CF_IMAGE_CHANGE() {
+    auto& card = *child<Sprite>(kCardTag);
+    card::setPictures(card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
+    MAKE_FELMO_TXT(card);
+    if (DIN_REAL_ANIMAL_NO % kCharactersPerPurge == 0) director().purgeCachedData();
+}
+
+void PachiZukan::CF_IMAGE_CHANGE_UNLOCK() { CHANGE_LOCK_FLG = false; }
+
+void PachiZukan::CF_BIG_FADEON_START(float waitSeconds) { bringCardIn(waitSeconds, kFarZoom); }
+void PachiZukan::CF_BIG_FADEON() { bringCardIn(0, kFarZoom); }
+void PachiZukan::CF_SML_FADEON() { bringCardIn(0, kNearZoom); }
+void PachiZukan::CF_BIG_FADEOFF() { sendCardOut(kNearZoom); }
+
+void PachiZukan::CF_SML_FADEOFF() {
+    sendCardOut(kFarZoom);
+    for (const CardPart& title : kTitles) {
+        if (Node* label = find({kCardTag, title.tag})) fadeOut(*label);
+    }
+}
+
+// Each motion replaces the one before, so the first appearance cannot bring back a card that was sent out early.
+void PachiZukan::bringCardIn(float waitSeconds, float fromZoom) {
+    DSP_CHG_INFO_TXT();
+    Node* card = child(kCardTag);
+    if (!card) return;
+    card->setScale(fromZoom * CARD_SCALE);
+    card->rerun(sequence(delay(waitSeconds), scaleTo(FADE_TIME, CARD_SCALE)), kCardMotion);
+    fadeIn(*card, waitSeconds, kOpaque);
+    for (const CardPart& picture : kPictures) fadeIn(*card->child(picture.tag), waitSeconds, picture.opacity);
+    for (const CardPart& title : kTitles) fadeIn(*card->child(title.tag), waitSeconds, title.opacity);
+}
+
+// The titles stay: a card that grows carries them out of the window.
+void PachiZukan::sendCardOut(float toZoom) {
+    Node* card = child(kCardTag);
+    if (!card) return;
+    card->rerun(scaleTo(FADE_TIME, toZoom * CARD_SCALE), kCardMotion);
+    fadeOut(*card);
+    for (const CardPart& picture : kPictures) fadeOut(*card->child(picture.tag));
+}
+
+}  // namespace plovik
