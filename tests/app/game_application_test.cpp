@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/native_callbacks.h"
+#include "collection/pachi_zukan.h"
+#include "play/plovik_play.h"
 #include "replay/harness.h"
 #include "title/plovik_top.h"
 
@@ -12,6 +14,7 @@ namespace plovik {
 namespace {
 
 using engine::director;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -28,6 +31,13 @@ struct Shell : testing::Test {
     }
     std::vector<std::string> logOfShare() {
         return logOf([&] { game.shareResult(1); });
+    }
+    void enterPlay(std::optional<engine::Fade> fade = {}) {
+        game.start();
+        const auto scene = PlovikPlay::createScene();
+        director().pushScene(scene, fade);
+        static_cast<PlovikPlay*>(scene->layer())->setPlaymode({});
+        game.step();
     }
 
     replay::Harness game;
@@ -60,6 +70,34 @@ TEST_F(Shell, TheTitleHearsOfTheForegroundAndOfAClosedAdvertisement) {
                 IsSupersetOf({"JNI::Java_plovik_GameActivity_AdmobInsteClosed() <ADMBCB>=========",
                               "Plovik_Top::admob_interstatial_closed -------------------------"}));
     EXPECT_THAT(logOfShare(), ElementsAre(kShareCallbackLine, kShareRelayLine));
+}
+
+TEST_F(Shell, ThePlaySceneHearsOfTheBackgroundAndOfSharesOnceItsFadeIsOver) {
+    enterPlay(engine::Fade{0.2f, {}});
+    EXPECT_THAT(logOf([&] { game.background(); }), IsEmpty());
+    game.foreground();
+    EXPECT_THAT(logOfShare(), ElementsAre(kShareCallbackLine, kShareRelayLine));
+
+    ASSERT_TRUE(game.waitForLayer<PlovikPlay>());
+    EXPECT_THAT(logOfShare(),
+                Contains("GameApplication::TwitterResponce プロビクプレイにツイッターレスポンスを通知！"));
+    EXPECT_THAT(logOf([] { Java_plovik_GameActivity_UPonRewarded(nullptr, nullptr, 5); }),
+                ElementsAre("JNI::Java_plovik_GameActivity_UPonRewarded() <ADMBCB>=========",
+                            "GameApplication::ADMBonRewarded <ADMBCB> num=[5]>>>>>>>>>>>>>>>>>>>>",
+                            "ADMBonRewarded <ADMBCB>  プロビクプレイへ応答を通知！"));
+    EXPECT_THAT(logOf([&] { game.background(); }), Contains("PlovikPlay::PPLAY_BG_JOB"));
+}
+
+TEST_F(Shell, TheCollectionCoversThePlaySceneAndHearsNothing) {
+    enterPlay();
+    const auto scene = PachiZukan::createScene();
+    director().pushScene(scene);
+    static_cast<PachiZukan*>(scene->layer())->setPlaymodePachi(PachiZukan::Origin::Play);
+    game.step();
+
+    EXPECT_THAT(logOfShare(), ElementsAre(kShareCallbackLine, kShareRelayLine,
+                                          "GameApplication::TwitterResponce 図鑑にツイッターレスポンスを通知！"));
+    EXPECT_THAT(logOf([&] { game.background(); }), IsEmpty());
 }
 
 }  // namespace
