@@ -9,7 +9,7 @@
 namespace plovik {
 namespace {
 
-constexpr LocalText kHashtags{"\n#パチンコ #スロット", "\n#SLOT #Pachinko", "\n#柏青哥 #老虎機", "#柏青哥 #老虎機"};
+constexpr LocalText kHashtags{"\n#パチンコ #スロット", "\n#SLOT #Pachinko", "\n#柏青哥 #老虎機", "#柏青哥 #老虎机"};
 
 std::string titleIn(int language) {
     const char* title = about::kTitle.in(language);

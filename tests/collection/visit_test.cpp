@@ -89,7 +89,7 @@ TEST(ShareText, IsInThePlayersLanguage) {
     EXPECT_EQ(shareText(1, ""), " \n『パチンコ Plovik プロビク』 \n#パチンコ #スロット\n" + links + "\n");
     EXPECT_EQ(shareText(2, ""), "\nPlovik SLOT GAME \n#SLOT #Pachinko\nAndroid " + android + "\niPhone " + ios);
     EXPECT_EQ(shareText(3, ""), "\n柏青哥 普羅維克 \n#柏青哥 #老虎機\n" + links);
-    EXPECT_EQ(shareText(4, ""), "\n柏青哥 普罗维克 #柏青哥 #老虎機\n" + links);
+    EXPECT_EQ(shareText(4, ""), "\n柏青哥 普罗维克 #柏青哥 #老虎机\n" + links);
 }
 
 }  // namespace
