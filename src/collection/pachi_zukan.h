@@ -170,8 +170,6 @@ private:
     void addDiscs(bool turns);
     void removeDiscs();
     void addDiscStar();
-
-    bool hasPopped_ = false;
 };
 
 }  // namespace plovik

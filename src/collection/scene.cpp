@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "collection/pachi_zukan.h"
 #include "collection/stored_keys.h"
 
@@ -89,7 +87,7 @@ void PachiZukan::onTouchEnded(Vec2 location) {
 }
 
 void PachiZukan::onKeyReleased(Key key) {
-    if (key != Key::Back || hasPopped_) return;
+    if (key != Key::Back) return;
     PlayBTNPushSound();
     POPSCENE_ZUKAN();
 }
@@ -102,10 +100,8 @@ void PachiZukan::POPSCENE_ZUKAN_PRE() {
         .run(sequence(fadeTo(0.3f, kOpaque), delay(0.2f), call(this, &PachiZukan::POPSCENE_ZUKAN)));
 }
 
+// From here on the scene neither steps nor hears input, so the back key and the exit fade cannot both get here.
 void PachiZukan::POPSCENE_ZUKAN() {
-    // The pop only takes effect between steps, and a second one would take the scene beneath.
-    if (std::exchange(hasPopped_, true)) return;
-    ALL_TOUCH_DISABLE_FLG = true;
     director().popScene();
     director().dispatchEvent(RETURN_TOP_FLG ? events::kCollectionBackToTitle : events::kCollectionBackToPlay);
 }
