@@ -13,4 +13,9 @@ T* findOrLog(Node& root, std::initializer_list<int> path, const char* name = "no
     return node;
 }
 
+// Removes a child that ought to be there, and logs how that went.
+inline void removeOrLog(Node& parent, int tag, const char* caller = __builtin_FUNCTION()) {
+    trace("%s() %s tag [%d]", caller, parent.removeChild(tag) ? "removes the node with" : "finds no node with", tag);
+}
+
 }  // namespace plovik

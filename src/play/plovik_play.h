@@ -754,6 +754,9 @@ public:
     int REEL_BGM_NO = 0;           // which of the three reach songs comes next
     float REEL_BGM_BEAT = 0.208f;  // seconds to a beat of the reach song, which the symbols bounce to
 
+    // For `method`: a fanfare takes the song's place; a cue sounds over it, at the music's volume.
+    void playFanfare(const char* method, std::string_view file) const;
+    void playCue(const char* method, const std::string& name) const;
     void NORMAL_BGM_START(), ROULETTE_BGM_START(), WOMAN_BGM_START(), GAME_END_BGM_START();
     void DESIDE_BONUS_SONG_NO(), BONUS_BGM_START_REAL();
     void DESIDE_REEL_BGM_NO_AND_TIMMING(), REEL_BGM_LONGREACH_START(), BGM_LONGREACH_START(), BGM_LONGREACH_STOP();
@@ -938,6 +941,98 @@ public:
     void PAI_HANTOUMEI_CTR(), PAI_HANTOUMEI_ALL();
     void PAI_FADE_NOT_TOUMEI_LFT(float seconds), PAI_FADE_NOT_TOUMEI_CTR(float seconds);
     void PAI_FADE_NOT_TOUMEI_RIG(float seconds), PAI_FADE_NOT_TOUMEI_ALL(float seconds);
+
+    // ---- sounds.cpp: kataka is a sword, suzu a bell, sunaarashi a "sandstorm" of television noise
+    bool NOW_SPEAK_FLG = false;  // a voice answers a touch
+
+    void SoundShuriNuke(), SoundShuriken(), SoundGlassFukugen(), SoundGlassBroken1();
+    void PlayKatakaSound01(), PlayKatakaSound02(), PlayKatakaSound03();
+    void PlayKatakaSound04(), PlayKatakaSound05(), PlayKatakaSound06();
+    void PlaySUZUSound(), PlayThunderSound(), PlaySE_SENSU_1();
+    void PlaySunaArashi_03S(), PlaySunaArashi_05S(), PlaySunaArashi_1S(), PlaySunaArashi_TVOFF();
+    void FANFARE_3_SE_START(), FANFARE_4_SE_START(), RUSH_END_BGM_START();
+    void OPPY_BTN_TOUCHI_DOWN(Button& sender);
+    void RANDOM_VOICE_IYAN(), NOW_SPEAK_FLG_OFF();
+    void SET_AUDIO_SETTING();
+
+    // ---- thunder.cpp: sixteen bolts and a face (omen, "mask") over a darkened screen
+    enum class BoltSwitching { Off = 0, On = 2 };
+    BoltSwitching OMEN_TGL_CHG_FLG = BoltSwitching::Off;
+
+    void THUNDER_EFF_START(), THUNDER_EFF_END();
+    void NOT_THUNDER_EFF_START();  // the darkness alone
+    void THUNDER_SP_EFF(int boltTag), THUNDER_SP_CHANGE(int boltTag), THUNDER_WALL_WHITE();
+    void CHIEN_BIRIBIRI_OFF();
+    void CHANGE_OMEN_LAYER_ID_FRONT(), CHANGE_OMEN_LAYER_ID_BACK();
+
+    // ---- folding_fan.cpp (sensu)
+    void START_SENSU_ANIMATION(), PARAPARA_SENSU(int frame), DELETE_SENSU();
+
+    // ---- sandstorm.cpp: over the centre display, or over the whole window and ending on the maker's logo
+    void SUNAARASHI_EFF_START(), SUNAARASHI_EFF_START2(), SUNAARASHI_EFF_START3();
+    void SUNAARASHI_EFF_STOP(), SUNAARASHI_EFF_STOP2(), SUNAARASHI_END_DELETE();
+    void SUNAARASHI_START_FULL_VINT(), MakeVintaro_for_CM();
+    void SUNAARASHI_FULL_EFF_START(), SUNAARASHI_FULL_EFF_START2();
+    void SUNAARASHI_FULL_EFF_STOP(), SUNAARASHI_FULL_EFF_STOP2();
+    void SUNAARASHI_FULL_EFF_STOP3(), SUNAARASHI_FULL_EFF_STOP3_VINT(), SUNAARASHI_FULL_END_DELETE();
+
+    // ---- black_out.cpp: the end of a black-out, and its lightning (inazuma)
+    void BLACK_OUT_END(), callfuncN_BLACK_OUT_END(int coverTag);
+    void BLACK_OUT_END_FULL(), callfuncN_BLACK_OUT_END_FULL(int coverTag);
+    void INAZUMA_MAKE(), INAZUMA_PIKA(), INAZUMA_DELETE();
+
+    // ---- bonus_screens.cpp: the end of a rush, and the facts of a bonus
+    void DISP_RUSH_END(), DEL_RUSH_END();
+    void BONUS_ROUND_INFO_DSPLAY_DESIDE(), DEL_BONUS_INFO();
+
+    // ---- dot_screen.cpp: an opening in the style of a dot display (toumei, "transparent")
+    Ref<Sprite> DOT_SC_BG_Sp, DOT_SC_TTL_Sp, DOT_SC_WORD_Sp, DOT_SC_WOMAN_Sp;
+    static constexpr int BONUS_DOT_WOMAN_TYPE = 1;  // which of its three women would dance in a bonus
+
+    void TOUMEI_SC_BG(), TOUMEI_SC_TTL(), TOUMEI_SC_WORD(), TOUMEI_SC_WOMAN(), DelOpeningDotSc();
+    void DSP_KESTRAVO(float waitSeconds, float seconds), DEL_KESTRAVO();  // the title lettering
+
+    // ---- side_panel.cpp: the frame of an advertisement. The game shows none, so the wrappers do nothing.
+    float AD_PNL_POS_X = 0, AD_PNL_SHOW_Y = 0, AD_PNL_HIDE_Y = 0;
+    bool AD_PNL_HIDE_FLG = false;
+
+    void DISP_AD_PNL_VUK(), END_DISP_AD_PNL_VUK(), DISP_AD_PNL_VUK_ROTATE_STOP(), HIDE_AD_PNL_VUK();
+    void showAdfri_Wrap_PNL() {}
+    void hideAdfri_Wrap_PNL() {}
+    void showAst_Wrap_SF() {}
+    static void receiveAdMessage(const std::string& message, const std::string& adId);
+
+    // ---- sibling_machine.cpp: its backgrounds, tints and row of hit tiles (narabi, "row")
+    int DIN_VUK_BG_NO = 0;
+    int BG_DARK_OPA = 0, BG_NORMAL_OPA = 0;
+    std::array<Ref<Sprite>, 3> ATARI_PI_Sp;
+    float REEL_CONFIG_VALUE_F = 0;
+    int REEL_CONFIG_VALUE_N = 0;
+
+    void CHG_VUK_BG(), DARK_VUK_BG_ON(float seconds), DARK_VUK_BG_OFF(float seconds);
+    void CHG_MAIN_COLOR_RED(), CHG_MAIN_COLOR_GREEN();
+    void ANIM_MJ_PI_FOR_ARATI_NARABI(), NOT_ANIM_MJ_PI_FOR_ARATI_NARABI(), DEL_MJ_PI_FOR_ARATI_NARABI();
+    void mv_one_cel_next_left(), setReelConfig();
+    void PROJECTION_MAPPING_START(), PROJECTION_MAPPING_STOP();
+    void END_FELMO_BONUS_MOVIE() {}
+    void POCHI_BTN_PushUp() {}
+
+    // ---- spare_effects.cpp: an aura, a swirl of stars and an unseen pin in the tray
+    void EFF_MONSTER_START(), EFF_MONSTER_STOP();
+    void Effect_FIRE_BALL_MJ_COL(Vec2 at, float size, int z, int color, Node& parent) const;
+    static const char* GET_RANDOM_GIRA_LIGHT();
+    void ChipMunk_InitWorld(), ADD_CHIPMUNK_HANDLE(), DEL_CHIPMUNK_HANDLE();
+
+    // ---- spare_controls.cpp: buttons that no window has, and older bookkeeping (chusen, "lottery")
+    float SKIP_BTN_POS_X = 0, SKIP_BTN_POS_Y = 0, SKIP_BTN_OUT_X = 0;
+
+    void MakeSkipBtn();
+    void GO_ZUKAN_BTN_TOUCH_UP(Button&sender), GO_ZUKAN_BTN_TOUCHI_DOWN(Button&sender);
+    void GO_ZUKAN_BTN_DRAG_OUT(Button&sender), GO_ZUKAN_BTN_DRAG_IN(Button&sender);
+    void RCV_TwitterResponce(int code);
+    void SYS_COUNT_UP_SADAMA_NUM(int mode);
+    static bool Chusen_flow(int wins, int outOf);
+    static void addLog(const std::string& topic, const std::string& text);
 };
 
 }  // namespace plovik

@@ -23,7 +23,7 @@ enum class HibiscusState { OpeningOrClosing = -1, None = 0, Glittering = 1 };
 enum class FishColors { Shadowy = 1, Plain = 2, Motley = 3 };
 
 // Where an impossible number of balls turned up. The numbers are stored.
-enum class SystemError { RunningBalance = 1, Settlement = 3, EntryCost = 5, Payout = 6, FinalBalance = 8 };
+enum class SystemError { RunningBalance = 1, Settlement = 3, EntryCost = 5, Payout = 6, CountUp = 7, FinalBalance = 8 };
 
 enum class SaveKind {
     Suspend = 1,          // leaving, or going to the background: a bonus that was won is settled first

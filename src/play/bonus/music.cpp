@@ -63,12 +63,18 @@ void unlockAndPlaySong(PlovikPlay& scene, int number) {
     playSong(scene, number);
 }
 
-void playFanfare(const PlovikPlay& scene, const char* method, std::string_view file) {
-    if (scene.POPSCENE_NOW_FLG || isMusicTaken(scene, method, "PUSH_ZUKAN_GO_NOW_FLG == 1 ")) return;
-    scene.playMusic(file, /*loops=*/false);
+}  // namespace
+
+void PlovikPlay::playFanfare(const char* method, std::string_view file) const {
+    if (POPSCENE_NOW_FLG || isMusicTaken(*this, method, "PUSH_ZUKAN_GO_NOW_FLG == 1 ")) return;
+    playMusic(file, /*loops=*/false);
 }
 
-}  // namespace
+void PlovikPlay::playCue(const char* method, const std::string& name) const {
+    if (POPSCENE_NOW_FLG) return;
+    trace("PlovikPlay::%s() !!===", method);
+    if (bgm_on_flg) AudioManager::getInstance()->playSe(name, /*loop=*/false, BGM_GAIN);
+}
 
 void PlovikPlay::NORMAL_BGM_START() {
     if (!isLeaving(__func__)) playOrNoteSong(*this, __func__, randomBetween(song::kFirstNormal, song::kLastNormal));
@@ -108,17 +114,12 @@ void PlovikPlay::BONUS_BGM_START_REAL() {
 }
 
 void PlovikPlay::FANFARE_1_SE_START() {
-    if (!isLeaving(__func__)) playFanfare(*this, __func__, "nc133265.ogg");
+    if (!isLeaving(__func__)) playFanfare(__func__, "nc133265.ogg");
 }
 
-void PlovikPlay::FANFARE_2_SE_START() { playFanfare(*this, __func__, "nc131515.ogg"); }
-void PlovikPlay::BONUS_END_BGM_START() { playFanfare(*this, __func__, "nc100568.ogg"); }
-
-void PlovikPlay::GAME_OPENING_BGM() {
-    if (POPSCENE_NOW_FLG) return;
-    trace("PlovikPlay::GAME_OPENING_BGM() !!===");
-    if (bgm_on_flg) AudioManager::getInstance()->playSe("nc131514", /*loop=*/false, BGM_GAIN);
-}
+void PlovikPlay::FANFARE_2_SE_START() { playFanfare(__func__, "nc131515.ogg"); }
+void PlovikPlay::BONUS_END_BGM_START() { playFanfare(__func__, "nc100568.ogg"); }
+void PlovikPlay::GAME_OPENING_BGM() { playCue(__func__, "nc131514"); }
 
 // ---- Long reach
 
