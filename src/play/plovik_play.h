@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/plovik_data.h"
+#include "common/card.h"
 #include "common/menu_scene.h"
 #include "common/products.h"
 #include "engine/scene/animation.h"
@@ -614,17 +615,38 @@ public:
 
     // ---- capsule.cpp: the prize capsule (gacha)
     CapsuleState GACHA_CAPSULE_STS = CapsuleState::None;
-    bool GACHA_OPEN_BUSY_FLG = false;            // a request to open it is in hand
-    bool NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;  // its reveal is on screen
-    void OPEN_GACHA_CAPSULE(int kind);
-    void OPEN_GACHA_CAPSULE_AUTO_GET();
-    void OPEN_GACHA_OFF_LATER();
-    void DELETE_GACHA_CAPSULE_ENEMY(int kind);
-    void SELECT_DROP_GACHA_CAPSULE();
+    float GACHA_CAPSULE_SIZE = 0;
+    std::array<int, 2> GACHA_CAPSULE_COLOR{};  // by kind
+    bool GACHA_OPEN_BUSY_FLG = false;          // a request to open it is in hand
 
-    // ---- collection_records.cpp
-    int FELMO_CHARA_GET_OPEN_NUM = 0;  // characters collected
+    void SELECT_DROP_GACHA_CAPSULE(), MAKE_DROP_GACHA_CAPSULE(CapsuleKind kind);
+    void OPEN_GACHA_CAPSULE_AUTO_GET();
+    void OPEN_GACHA_OFF(float waitSeconds), OPEN_GACHA_OFF_LATER();
+    void DELETE_GACHA_CAPSULE_ENEMY(CapsuleKind kind);
+
+    // ---- capsule_reveal.cpp: its prize, a character (ANIMAL) or a mahjong tile (MAJAN_PI)
+    bool NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;  // a reveal is on screen
+
+    void OPEN_GACHA_CAPSULE(CapsuleKind kind);
+    void MAKE_FELMO_TXT(Node& face, int character) const;
+    void EFFECT_CAPSULE_ANIMAL(), EFFECT_CAPSULE_MAJAN_PI(), CF_ROTATE_ANIMAL();
+    void DELETE_TOP_BTM_CAPSULE_1(), DELETE_TOP_BTM_CAPSULE_2();
+    void DELETE_CAPSULE_ANIMAL(), DELETE_CAPSULE_MAJAN_PI();
+    void DISP_NEW_TXT(), DEL_NEW_TXT();
+
+    // ---- collection_records.cpp: the characters (bikkuri) and their cards
+    using BikkuriBackData = card::BikkuriBackData;
+    bool FIRST_KIDOU_ZUMI_FLG = false;  // kidou zumi, "has been started": the records exist
+    int BIKKURI_NUM = 0;
+    std::vector<BikkuriBackData> BIKKURI_BACK_DATA;  // by character
+    int FELMO_CHARA_GET_OPEN_NUM = 0;                // characters collected
+    bool DIN_CHARA_OPEN_FLG = false;                 // the one just won had been collected before
+
     void SET_BIKKURI_IMAGE_INIT_DATA();
+    int READ_FELMO_CHARA_GET_OPEN_NUM_INIT() const, READ_FELMO_CHARA_GET_OPEN_NUM() const;
+    int GET_GACHA_ANIMAL_NO();  // draws a character and records it
+    int GET_OPEN_FELMO_ANIMAL_NO() const;
+    void SAVE_GACHA_CHARA_FLG_FELMO(int character);
 
     // ---- handle_door.cpp: the door over the push button, and the glitter (gira gira) around it
     void OPEN_HANDLE_DOOR(float waitSeconds, float seconds, bool isForRoulette);
@@ -857,11 +879,12 @@ public:
     void HOME_BTN_DRAG_OUT(Button&sender), HOME_BTN_DRAG_IN(Button&sender);
     void DISP_NEW_REVIEW();
 
-    // ---- sharing.cpp
+    // ---- sharing.cpp: posting a picture of the screen
     bool POP_WIN_OPEN_FLG = false;  // a share from the result screen waits for its answer, or a pop-up is open
 
+    void Push_TWITTER_PACHI(), Push_TWITTER_PACHI_CHIEN();
+    std::string GetTwitterTxt() const;
     void RCV_TwitterResponceAndroid(int code);
-    void Push_TWITTER_PACHI();
     void CAMERA_BTN_TOUCH_UP(Button&sender), CAMERA_BTN_TOUCHI_DOWN(Button&sender);
     void CAMERA_BTN_DRAG_OUT(Button&sender), CAMERA_BTN_DRAG_IN(Button&sender);
 

@@ -12,6 +12,8 @@ enum class HandleState {
 // Whether the push button is armed, and whether it has been pressed: each happens once for a presentation.
 enum class Latch { Spent = -1, Clear = 0, Set = 1 };
 
+// This machine drops only character capsules.
+enum class CapsuleKind { Character = 1, Tile = 2 };
 enum class CapsuleState { None = 0, OpensByItself = 1, WaitsForTap = 2 };
 
 // What burns behind the symbols of a revival. The two kinds of star ball differ only in the sound that announces them.

@@ -99,8 +99,8 @@ void PlovikPlay::PACHI_TAMA_B_CTRL_KARA() {
 
 void PlovikPlay::PACHI_TAMA_DELETE() {
     for (int ball = 0; ball < BONUS_TAMA_SP_NUM; ++ball) removeChild(tag::kFirstBall + ball);
-    DELETE_GACHA_CAPSULE_ENEMY(1);
-    DELETE_GACHA_CAPSULE_ENEMY(2);
+    DELETE_GACHA_CAPSULE_ENEMY(CapsuleKind::Character);
+    DELETE_GACHA_CAPSULE_ENEMY(CapsuleKind::Tile);
     NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;
 }
 

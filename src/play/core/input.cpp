@@ -10,7 +10,7 @@ constexpr int kMaxCountedEnlargements = 4;
 void touchCapsule(PlovikPlay& play) {
     if (play.NOW_GACHA_CAPLULE_IS_OPEN_FLG) return;
     play.GACHA_OPEN_BUSY_FLG = true;
-    play.OPEN_GACHA_CAPSULE(1);
+    play.OPEN_GACHA_CAPSULE(CapsuleKind::Character);
     play.OPEN_GACHA_OFF_LATER();
 }
 
