@@ -44,7 +44,7 @@ TEST_F(Spares, SoundPlayersPlayOnceUnlessTheSceneIsBeingLeft) {
         {&P::RUSH_END_BGM_START, "nc133266"},
     };
     for (const auto& [player, name] : kPlayers) {
-        (play.*player)();
+        std::invoke(player, play);
         const auto events = game.events();
         ASSERT_EQ(events.size(), 1u) << name;
         EXPECT_THAT(events[0].name, MatchesRegex(name + ".ogg"));
@@ -53,7 +53,7 @@ TEST_F(Spares, SoundPlayersPlayOnceUnlessTheSceneIsBeingLeft) {
 
     play.POPSCENE_MJ();
     game.events();
-    for (const auto& [player, name] : kPlayers) (play.*player)();
+    for (const auto& [player, name] : kPlayers) std::invoke(player, play);
     play.PlaySE_SENSU_1();
     EXPECT_THAT(game.eventNames(Kind::Sound), ElementsAre("nc52293.ogg"));
 }
@@ -85,7 +85,7 @@ TEST_F(Spares, MethodsThatMissTheirNodesOnlyLog) {
                                 &P::BLACK_OUT_END_FULL,
                                 &P::INAZUMA_PIKA,
                                 &P::INAZUMA_DELETE}) {
-        (play.*method)();
+        std::invoke(method, play);
         EXPECT_FALSE(log.take().empty()) << "row " << row;
         ++row;
     }
