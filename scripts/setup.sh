@@ -1,9 +1,12 @@
 # Shared by play.sh, test.sh and .ci/run: installs what is missing, and builds. To be sourced.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+extra_packages=()
 
+# A script that needs more than everyone does names it in extra_packages.
 required_packages() {
-    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$root/scripts/packages.txt" | sort -u
+    printf '%s\n' "${extra_packages[@]}" | cat - "$root/scripts/packages.txt" |
+        sed -e 's/#.*//' -e '/^[[:space:]]*$/d' | sort -u
 }
 
 missing_packages() {

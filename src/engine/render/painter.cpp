@@ -16,7 +16,7 @@ float lengthOf(Vec2 offset) { return std::sqrt(offset.x * offset.x + offset.y * 
 Pixel tintOf(ColorF color, Blend blend) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const auto byte = [alpha](float share) {
-        return static_cast<std::uint8_t>(std::clamp(share, 0.0f, 1.0f) * alpha * kOpaque + 0.5f);
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.0f, 1.0f) * alpha * kOpaque));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Normal ? 1 : 0)};
 }

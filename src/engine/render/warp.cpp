@@ -20,7 +20,7 @@ PlaceInGrid locate(float cells, int cellCount) {
 
 }  // namespace
 
-Warp::Warp(Size windowSize, GridSize grid, Displacement displacement)
+Warp::Warp(Size windowSize, GridSize grid, const Displacement& displacement)
     : grid_(grid), cell_(windowSize.width / grid.columns, windowSize.height / grid.rows) {
     for (int row = 0; row <= grid.rows; ++row) {
         for (int column = 0; column <= grid.columns; ++column) {

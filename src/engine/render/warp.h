@@ -18,7 +18,7 @@ public:
     // How far the crossing at that window point is moved.
     using Displacement = std::function<Vec2(Vec2 crossing)>;
 
-    Warp(Size windowSize, GridSize grid, Displacement displacement);
+    Warp(Size windowSize, GridSize grid, const Displacement& displacement);
 
     // Where a window point ends up.
     Vec2 operator()(Vec2 point) const;

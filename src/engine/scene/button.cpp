@@ -32,9 +32,9 @@ void Button::onTouchEnded(Vec2 location) {
     if (covers(location)) notify(onTouchUpInside);
 }
 
-// Takes a copy, since a handler may replace itself.
-void Button::notify(Handler handler) {
-    if (handler) handler(*this);
+// Calls a copy, since a handler may replace itself.
+void Button::notify(const Handler& handler) {
+    if (handler) std::invoke(Handler(handler), *this);
 }
 
 void Button::paint(Painter& painter, const Transform& toWindow) {

@@ -32,7 +32,7 @@ protected:
     bool covers(Vec2 location) const;
 
 private:
-    void notify(Handler handler);
+    void notify(const Handler& handler);
 
     bool zoomsOnTouch_ = false;
     bool isPressed_ = false;

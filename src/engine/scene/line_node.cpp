@@ -12,7 +12,7 @@ namespace {
 // picture, so that its edge has room to fade however thin the line is drawn.
 constexpr int kPictureSide = 64;
 constexpr float kDiscRadius = 16;
-constexpr float kPictureReach = kPictureSide / 2 / kDiscRadius;  // in radii
+constexpr float kPictureReach = kPictureSide / (2 * kDiscRadius);  // in radii
 constexpr Bounds kLeftHalf{0, 0, 0.5f, 1};
 constexpr Bounds kRightHalf{0.5f, 0, 1, 1};
 constexpr Bounds kCut{0.5f - 0.5f / kPictureSide, 0, 0.5f + 0.5f / kPictureSide, 1};
