@@ -86,6 +86,7 @@ GoddessFigure::GoddessFigure(bool ripples) : Sprite(kCarrierPicture) {
         Sprite& parent = number == kHaloOverlay ? *HIMIKO_PARTS_Sp[kHalo] : *this;
         HIMIKO_PARTS_Sp[number] = addPart(parent, number, ripples);
     }
+    FACE_SP = HIMIKO_PARTS_Sp[kFace];
     LOOP_CLOSE_EYE();
 }
 
@@ -111,7 +112,7 @@ void GoddessFigure::LOOP_CLOSE_EYE() {
     Action cycle = sequence(delay(randomSeconds(4, 3000)), blink(stepSeconds));
     if (oneIn(4)) cycle.then(delay(2 * stepSeconds)).then(blink(stepSeconds));
     cycle.then(call(this, &GoddessFigure::LOOP_CLOSE_EYE));
-    HIMIKO_PARTS_Sp[kFace]->rerun(std::move(cycle), kLoop);
+    FACE_SP->rerun(std::move(cycle), kLoop);
 }
 
 Action GoddessFigure::blink(float stepSeconds) {
@@ -124,8 +125,6 @@ Action GoddessFigure::blink(float stepSeconds) {
     return steps;
 }
 
-void GoddessFigure::showEyes(int closedness) {
-    HIMIKO_PARTS_Sp[kFace]->setPicture(format("HIMIKO_CLS_%d.png", closedness));
-}
+void GoddessFigure::showEyes(int closedness) { FACE_SP->setPicture(format("HIMIKO_CLS_%d.png", closedness)); }
 
 }  // namespace plovik

@@ -41,6 +41,7 @@ private:
     void CHG_FACE_3() { showEyes(3); }
 
     std::array<Ref<Sprite>, kPartCount> HIMIKO_PARTS_Sp;
+    Ref<Sprite> FACE_SP;  // the part that blinks
 };
 
 }  // namespace plovik

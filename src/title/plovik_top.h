@@ -72,6 +72,7 @@ public:
 
     void MakeBackGround_MAJAN();
     void Make_StarDust();
+    float titleWidth() const;
     void Make_FELMO_Title();
     void START_FELMO_TitleAnimation();
     void PARAPARA_TTL_MAKI(int frame);  // parapara, "flip-book"
@@ -307,7 +308,56 @@ public:
     void SETTING_AHDL_BTN_TOUCH_DOWN(Button& sender);  // the full-auto switch, which has no row at present
     void CHANGE_AHDL_IMG_FLG();
 
-    // ==== dormant/plovik_top.cpp: nothing in the game calls these
+    // ==== dormant/plovik_top/: nothing in the game calls these, and nothing sets the sprites of other titles
+
+    // ---- spares.cpp: sounds, shortcuts and removals
+    void PlaySE_KATANA1();
+    void PlaySE_KATANA_SAYA();  // saya, "scabbard"
+    void PlaySE_MONSTER_WING();
+    void PlaySE_MONSTER_VOICE();
+    void PlaySE_MONSTER_ZAN();  // "slash"
+    void PlaySE_SENSU_1();      // "folding fan"
+    void PlaySE_SENSU_2();
+    void BGMTopStart();    // only reads the two sound switches
+    void SET_SKY_COLOR();  // shows the stored colour, and stores the next
+    void game_end_pachi();
+    void CF_DELETE_COSMO();
+    void CF_DELETE_MONSTER();
+    void CF_DELETE_MONSTER_NODE();
+    void Delete_MajanTitle();
+    void DISP_NEW_REVIEW();
+    void PUSH_START_BTN();
+    void HIDE_MJ_BTN_NO_ANIMATION();
+    void DSP_5_BTN_ANIMATION();
+    static float getDistance(double x1, double y1, double x2, double y2);
+    // Other titles stop their music here, and have a help for each mode's results.
+    void BGMStop() {}
+    void CHG_MODE_RESULT_HELP(int /*mode*/) {}
+
+    // ---- lights.cpp: what glows (pika) and blinks on other titles
+    Ref<Sprite> WMAN_PIKA_SP, ENG_TTL_SP, PIKA_ROLL_SP1, PIKA_ROLL_SP2;
+    int WMAN_PIKA_ON_OPACITY = 0, WMAN_PIKA_OFF_OPACITY = 0;
+
+    void INIT_WMAN_PIKA_DATA();
+    void WMAN_PIKA_ON();
+    void WMAN_PIKA_ON2();
+    void WMAN_PIKA_OFF();
+    void WMAN_PIKA_FADE_LOOP_START();
+    void ENG_TTL_BLINK_START();
+    void ENG_TTL_BLINK_STOP();
+    void MakeGamenTouchStartMOJI();  // "touch the screen to start"
+    void CF_TITLE_ON();
+    void START_PIKA_ROLL_VUK();
+
+    // ---- other_titles.cpp
+    Ref<Sprite> TTL_MJ_LFT_SP, TTL_MJ_RIG_SP, TTL_MJ_SUB_SP, VUK_SENSU_SP;
+
+    void ChangeTITLE_FLAT();
+    void ChangeTITLE_V();
+    void OPENING_FUCHIDORI_ON();  // fuchidori, "outline"
+    void PARAPARA_SENSU(int frame);
+    void MakeMainTitle777();
+    void MakeTrainTitle();  // a torch that whirls in three dimensions
 
 private:
     const char* className() const override { return "Plovik_Top"; }

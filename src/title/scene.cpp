@@ -59,6 +59,9 @@ void Plovik_Top::SET_INIT_SETTING() {
 void Plovik_Top::GET_INIT_USERDEFAULT_DATA() { TERMINAL_MSG_S_FLG = TERMINAL_MSG_W_FLG = false; }
 
 void Plovik_Top::READ_SETTING_DATA() {
+    constexpr Stored<bool> kPowerSaving{"SHOU_ENE_MODE", true};  // only reported: every scene runs at 30 frames anyway
+    trace("Plovik_Top::READ_SETTING_DATA SHOU_ENE_MODE=[%d]", kPowerSaving.read());
+
     setting_lang_type = NetLauncher::get_Language_type_Android();
     MACHINE_64BIT_FLG = false;
     keys::kLanguage.write(setting_lang_type);

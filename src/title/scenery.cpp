@@ -11,16 +11,6 @@ constexpr Color kSkyColor{0, 0, 102};
 constexpr Size kFadePictureSize{640, 1136};
 constexpr TitleScroll kScroll{title_tag::kScroll, "Plovik_Top"};
 
-// On a squat window a narrower scroll leaves room for the goddess.
-float scrollWidthShare(Aspect aspect) {
-    switch (aspect) {
-        case Aspect::Square: return 0.7f;
-        case Aspect::Medium: return 0.8f;
-        case Aspect::Tall: break;
-    }
-    return 1;
-}
-
 }  // namespace
 
 void Plovik_Top::MakeBackGround_MAJAN() {
@@ -34,8 +24,18 @@ void Plovik_Top::Make_StarDust() {
     StarField::addTo(*this, VISIBLE_SIZE, title_tag::kStarField, title_tag::kStarField);
 }
 
+// On a squat window a narrower title leaves room for the goddess.
+float Plovik_Top::titleWidth() const {
+    switch (ASPECT_TYPE) {
+        case Aspect::Square: return 0.7f * VISIBLE_SIZE.width;
+        case Aspect::Medium: return 0.8f * VISIBLE_SIZE.width;
+        case Aspect::Tall: break;
+    }
+    return VISIBLE_SIZE.width;
+}
+
 void Plovik_Top::Make_FELMO_Title() {
-    const float width = VISIBLE_SIZE.width * scrollWidthShare(ASPECT_TYPE);
+    const float width = titleWidth();
     const Vec2 rest = TitleScroll::restingPlace(VISIBLE_SIZE, width);
     TTL_MAKI_X = rest.x;
     TTL_MAKI_Y = rest.y;

@@ -76,6 +76,8 @@ Particle particleAt(const ParticleDefinition& from, std::uint32_t seed, float ag
         .spin = between(random, from.startSpin, from.startSpinVariance, from.endSpin, from.endSpinVariance, share),
         .color = colorAt(from, random, share),
     };
+    particle.depth = random.around(0, from.spreadZ);
+    particle.depth += random.around(0, from.speedZVariance) * age;
     if (life - age < from.fadeOut) particle.color.a *= (life - age) / from.fadeOut;
     return particle;
 }

@@ -12,6 +12,7 @@ struct Particle {
     float size = 0;
     float spin = 0;  // degrees, clockwise
     ColorF color;
+    float depth = 0;  // towards the viewer
 };
 
 // A particle's whole course follows from its seed, so nothing is worked out for one that is not drawn.

@@ -43,6 +43,9 @@ struct ParticleDefinition {
     float endRadius = 0, endRadiusVariance = 0;
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;  // counter-clockwise
 
+    // Depth, which only a ParticleEmitter3D shows: variances of the place of birth and of the speed towards the viewer
+    float spreadZ = 0, speedZVariance = 0;
+
     // Look
     // A denser effect is thinned to about this many when drawn; 0 for no limit. More added light would only burn out
     // to a flat disc, and every layer of it is paid for on a machine without a GPU.
@@ -64,5 +67,7 @@ ParticleDefinition particlePreset(Preset preset, int capacity);
 // for the vectors, "gravity" or "radius" and "add" or "normal" for the choices, and "r g b a" for a colour. The rate
 // defaults to capacity / life. A missing or malformed file gives a warning and an effect that is over at once.
 ParticleDefinition loadParticleDefinition(std::string_view file);
+// The same from two such files, so that effects can share a look: emission and motion, and the keys of the look.
+ParticleDefinition loadParticleDefinition(std::string_view motionFile, std::string_view materialFile);
 
 }  // namespace engine

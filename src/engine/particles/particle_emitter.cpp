@@ -86,16 +86,23 @@ void ParticleEmitter::emit(float seconds) {
     }
 }
 
-void ParticleEmitter::paint(Painter& painter, const Transform& toWindow) {
-    if (!texture_) texture_ = textures().getOrMake("soft dot", softDot);
+void ParticleEmitter::paint(Painter& painter, const Transform& toWindow) { draw(painter, toWindow, drawnParticles()); }
+
+std::vector<Particle> ParticleEmitter::drawnParticles() const {
     const std::uint32_t highestSeed = highestDrawnSeed(definition_);
-    std::vector<Speck> specks;
-    specks.reserve(ages_.size());
+    std::vector<Particle> particles;
+    particles.reserve(ages_.size());
     for (int i = 0; i < particleCount(); ++i) {
-        if (seeds_[i] > highestSeed) continue;
-        const Particle now = particle(i);
-        specks.push_back({now.position, now.size, now.spin, now.color});
+        if (seeds_[i] <= highestSeed) particles.push_back(particle(i));
     }
+    return particles;
+}
+
+void ParticleEmitter::draw(Painter& painter, const Transform& toWindow, const std::vector<Particle>& particles) {
+    if (!texture_) texture_ = textures().getOrMake("soft dot", softDot);
+    std::vector<Speck> specks;
+    specks.reserve(particles.size());
+    for (const Particle& now : particles) specks.push_back({now.position, now.size, now.spin, now.color});
     const Blend blend = definition_.blend == ParticleBlend::Add ? Blend::Additive : Blend::Normal;
     painter.drawSpecks(*texture_, toWindow, specks, blend);
 }

@@ -26,6 +26,9 @@ public:
 
 protected:
     void paint(Painter& painter, const Transform& toWindow) override;
+    // The particles that are to be seen now, oldest first.
+    std::vector<Particle> drawnParticles() const;
+    void draw(Painter& painter, const Transform& toWindow, const std::vector<Particle>& particles);
 
 private:
     void age(float seconds);
@@ -34,7 +37,7 @@ private:
     ParticleDefinition definition_;
     TexturePtr texture_;
     ParticleRandom random_;
-    float secondsLeft_;   // of the emission
+    float secondsLeft_;    // of the emission
     float birthsDue_ = 0;  // the fraction of a particle carried to the next step
 
     // One entry for each living particle.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -63,6 +64,8 @@ void readMotion(const Dict& dict, ParticleDefinition& to) {
     if (dict.text("mode") == "radius") to.mode = EmitterMode::Radius;
     dict.read("angle", to.angle, to.angleVariance);
     dict.read("spread", to.spread);
+    dict.read("spreadZ", to.spreadZ);
+    dict.read("speedZVariance", to.speedZVariance);
     dict.read("gravity", to.gravity);
     dict.read("speed", to.speed, to.speedVariance);
     dict.read("radialAcceleration", to.radialAcceleration, to.radialAccelerationVariance);
@@ -85,26 +88,38 @@ void readLook(const Dict& dict, ParticleDefinition& to) {
     dict.read("endColor", to.endColor, to.endColorVariance);
 }
 
-}  // namespace
-
-ParticleDefinition loadParticleDefinition(std::string_view file) {
+std::optional<Dict> loadDict(std::string_view file) {
     pugi::xml_document document;
     const bool isXml = document.load_string(files().readAsset(file).c_str());
     const pugi::xml_node root = document.child("plist").child("dict");
-    if (!isXml || !root) {
-        if (files().hasAsset(file)) {
-            warn("%s is not a particle definition", std::string(file).c_str());
-        } else {
-            files().reportMissing(file);
-        }
-        return {.duration = 0};
+    if (isXml && root) return Dict(root);
+
+    if (files().hasAsset(file)) {
+        warn("%s is not a particle definition", std::string(file).c_str());
+    } else {
+        files().reportMissing(file);
     }
-    const Dict dict(root);
+    return {};
+}
+
+ParticleDefinition define(const std::optional<Dict>& motion, const std::optional<Dict>& look) {
+    if (!motion || !look) return {.duration = 0};
     ParticleDefinition definition;
-    readEmission(dict, definition);
-    readMotion(dict, definition);
-    readLook(dict, definition);
+    readEmission(*motion, definition);
+    readMotion(*motion, definition);
+    readLook(*look, definition);
     return definition;
+}
+
+}  // namespace
+
+ParticleDefinition loadParticleDefinition(std::string_view file) {
+    const std::optional<Dict> dict = loadDict(file);
+    return define(dict, dict);
+}
+
+ParticleDefinition loadParticleDefinition(std::string_view motionFile, std::string_view materialFile) {
+    return define(loadDict(motionFile), loadDict(materialFile));
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ void Painter::drawSpecks(Texture& texture, const Transform& toWindow, std::span<
     }
 }
 
+void Painter::drawDeferred() {
+    for (const Callback& draw : std::exchange(deferred_, {})) draw();
+}
+
 void Painter::drawWarped(Warp warp, const Callback& draw) {
     const Warp* outer = std::exchange(warp_, &warps_.emplace_back(std::move(warp)));
     draw();

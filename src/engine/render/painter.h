@@ -48,6 +48,9 @@ public:
 
     // Bends all that `draw` paints. Of warps within each other, the inner one holds.
     void drawWarped(Warp warp, const Callback& draw);
+    // Puts `draw` off until the scene's flat nodes are all painted, when the scene calls drawDeferred().
+    void defer(Callback draw) { deferred_.push_back(std::move(draw)); }
+    void drawDeferred();
 
     Size windowSize() const { return windowSize_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
@@ -64,6 +67,7 @@ private:
     float pixelsPerPoint_;
     TexturePtr white_;
     std::vector<Stamp> stamps_;
+    std::vector<Callback> deferred_;
     std::deque<Warp> warps_;
     const Warp* warp_ = nullptr;
 };

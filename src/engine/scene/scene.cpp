@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include "engine/physics/physics_world.h"
+#include "engine/render/painter.h"
 #include "engine/scene/camera.h"
 
 namespace engine {
@@ -27,6 +28,11 @@ void Scene::step(float seconds) {
         if (node->isUpdating_ && !node->isRemoved_) node->update(seconds);
     }
     if (physics_) physics_->step(seconds);
+}
+
+void Scene::paintTree(Painter& painter, const Transform& parentToWindow) {
+    Node::paintTree(painter, parentToWindow);
+    painter.drawDeferred();
 }
 
 ScenePtr makeScene(NodePtr layer) {

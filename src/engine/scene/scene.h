@@ -24,6 +24,9 @@ public:
     // Advances every node: all actions, then all timers, then the updates, then the physics.
     void step(float seconds);
 
+    // What other cameras see lies over the flat nodes.
+    void paintTree(Painter& painter, const Transform& parentToWindow) override;
+
 private:
     std::unique_ptr<PhysicsWorld> physics_;
 };
