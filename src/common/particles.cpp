@@ -2,12 +2,6 @@
 
 namespace plovik {
 
-ParticleRecipe ParticleRecipe::from(Preset other) const {
-    ParticleRecipe recipe = *this;
-    recipe.preset = other;
-    return recipe;
-}
-
 ParticleRecipe ParticleRecipe::colored(const ColorRamp& ramp) const {
     ParticleRecipe recipe = *this;
     recipe.colors = ramp;

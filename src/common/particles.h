@@ -36,7 +36,6 @@ struct ParticleRecipe {
     std::string_view texture;
 
     // The same recipe with one thing changed.
-    ParticleRecipe from(Preset other) const;
     ParticleRecipe colored(const ColorRamp& ramp) const;
     // Takes the colours of that number; a number outside the list changes nothing.
     ParticleRecipe colored(std::span<const ColorRamp> choices, int number) const;
