@@ -141,8 +141,6 @@ public:
     void Effect_ROTATION_BLUE_LIGHT(Vec2 at, int z, Node& parent) const;
     void SPECIAL_MOVIE_DEL_0(), SPECIAL_MOVIE_DEL_1(), SPECIAL_MOVIE_DEL_2(), SPECIAL_MOVIE_DEL_3();
     void SPECIAL_MOVIE_DEL_4(), SPECIAL_MOVIE_DEL_5(), SPECIAL_MOVIE_DEL_6();
-    static int lenByte(unsigned char lead);
-    static int lenUtf8(std::string_view text);
 
 private:
     enum class Direction { Back = -1, Forward = 1 };

@@ -1,5 +1,6 @@
 #include "common/card.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/language.h"
@@ -18,6 +19,14 @@ float titleSize(int characters, int language) {
     if (characters >= 1 && characters <= std::ssize(kShortTitleShares))
         return kSize.width * kShortTitleShares[characters - 1];
     return kSize.width / static_cast<float>(characters + 2) * (language == kEnglish ? kLatinGain : 1);
+}
+
+int announcedLength(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
+
+int countCharacters(std::string_view text, int (*lengthOf)(unsigned char lead)) {
+    int characters = 0;
+    for (std::size_t at = 0; at < text.size(); at += std::max(1, lengthOf(text[at]))) ++characters;
+    return characters;
 }
 
 }  // namespace
@@ -72,13 +81,10 @@ Font font(int language, float size) {
     return isChinese ? systemFont("HiraKakuProN-W6", size) : fileFont("fonts/07にくまるフォント.ttf", size);
 }
 
-int get_cha_num(std::string_view text) {
-    int characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        at += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    }
-    return characters;
-}
+int get_cha_num(std::string_view text) { return countCharacters(text, announcedLength); }
+
+int lenUtf8(std::string_view text) { return countCharacters(text, lenByte); }
+
+int lenByte(unsigned char lead) { return lead < 0x80 || (lead >= 0xC2 && lead <= 0xF7) ? announcedLength(lead) : 0; }
 
 }  // namespace plovik::card

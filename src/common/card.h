@@ -32,7 +32,11 @@ void setTitle(Node& card, const std::string& title, int language, int opacity);
 // The lettering of cards.
 Font font(int language, float size);
 
-// The number of characters in a UTF-8 text.
+// The number of characters in a UTF-8 text. Neither counter leaves its text, however malformed that is: the first
+// trusts each lead byte, and the second counts a byte that can lead no character as one of its own.
 int get_cha_num(std::string_view text);
+int lenUtf8(std::string_view text);
+// The length of the character that a byte leads; 0 if it can lead none.
+int lenByte(unsigned char lead);
 
 }  // namespace plovik::card

@@ -1,7 +1,5 @@
 #include "collection/pachi_zukan.h"
 
-#include <algorithm>
-
 #include "app/services/net_launcher.h"
 #include "common/lookup.h"
 #include "common/particles.h"
@@ -64,18 +62,5 @@ void PachiZukan::SPECIAL_MOVIE_DEL_3() { removeMovie(*this, 3); }
 void PachiZukan::SPECIAL_MOVIE_DEL_4() { removeMovie(*this, 4); }
 void PachiZukan::SPECIAL_MOVIE_DEL_5() { removeMovie(*this, 5); }
 void PachiZukan::SPECIAL_MOVIE_DEL_6() { removeMovie(*this, 6); }
-
-// The length of the UTF-8 character that begins with this byte; 0 if none can.
-int PachiZukan::lenByte(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead < 0xC2 || lead > 0xF7) return 0;
-    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
-
-int PachiZukan::lenUtf8(std::string_view text) {
-    int characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) at += std::max(1, lenByte(text[at]));
-    return characters;
-}
 
 }  // namespace plovik

@@ -136,6 +136,15 @@ public:
         return found(play().child<T>(nodeTag), format("node %d", nodeTag));
     }
     std::string text(int labelTag) const { return node<Label>(labelTag).text(); }
+    // The lines of the notices that are showing or about to.
+    std::vector<std::string> noticeLines() const {
+        std::vector<std::string> lines;
+        for (const NodePtr& ribbon : play().children()) {
+            if (ribbon->tag() != tag::kNotice) continue;
+            for (const NodePtr& line : ribbon->children()) lines.push_back(dynamic_cast<Label&>(*line).text());
+        }
+        return lines;
+    }
     int balance() const { return play().SYS_DATA_SADAMA_NUM[play().DIN_GAME_MODE]; }
     static int stored(const std::string& key) { return store().getInt(key); }
 
