@@ -85,6 +85,21 @@ TEST(Capsule, ATapRevealsTheFirstCharacterWhichOpensTheCollection) {
     EXPECT_TRUE(keys::kCollectionOpen.read());
 }
 
+TEST(Capsule, StaysInSightThroughThePayoutInEveryWindowShape) {
+    for (const Size window : {Size{640, 1136}, {640, 960}, {768, 1024}}) {
+        for (const unsigned seed : {1, 2, 3}) {
+            SCOPED_TRACE(format("height %.0f, seed %u", window.height, seed));
+            CapsuleGame game({.size = window, .seed = seed});
+            game.collectFirst(5);
+            game.playToDrop();
+            game.holdHandle();
+            ASSERT_TRUE(game.waitUntil([&] { return game.play().PACHI_TAMA_NO == 299; }));
+            const Rect inSight{window.at(0.15f, 0.04f), {0.7f * window.width, 0.3f * window.height}};
+            EXPECT_TRUE(inSight.contains(game.node(tag::kCapsule).position()));
+        }
+    }
+}
+
 TEST(Capsule, OpensByItselfAfterTwoSecondsIfSwitchedOn) {
     CapsuleGame game;
     keys::kAutoCapsule.write(true);
@@ -92,6 +107,16 @@ TEST(Capsule, OpensByItselfAfterTwoSecondsIfSwitchedOn) {
     game.wait(1.8);
     EXPECT_THAT(game.collected(), IsEmpty());
     game.wait(0.3);
+    EXPECT_EQ(game.collected().size(), 1u);
+}
+
+TEST(Capsule, OneThatWaitsOpensOnceTheMenuHasSwitchedThatOn) {
+    CapsuleGame game;
+    game.playToDrop();
+    game.changeSetting(kAutoCapsule);
+    game.press(MenuGame::kClose);
+    EXPECT_THAT(game.collected(), IsEmpty());
+    game.wait(1.2);
     EXPECT_EQ(game.collected().size(), 1u);
 }
 

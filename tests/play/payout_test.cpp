@@ -176,7 +176,7 @@ TEST(BonusShow, LeavesNothingBehind) {
 
     game.wait(5.1);
     EXPECT_EQ(census(), before);
-    EXPECT_EQ(play.scene()->physics()->bodyCount(), 3) << "the walls of the case";
+    EXPECT_EQ(play.scene()->physics()->bodyCount(), 6) << "the walls of the case and its fence";
     for (const int tag : {kFrogMan, kMonster, kCaseFront}) {
         game.node(tag).forEachNode([tag](const Node& part) { EXPECT_EQ(part.actionCount(), 0) << tag; });
     }

@@ -3,6 +3,7 @@
 #include "common/lookup.h"
 #include "engine/physics/body.h"
 #include "engine/render/texture.h"
+#include "play/bonus/capsule.h"
 #include "play/plovik_play.h"
 #include "rules/chance.h"
 
@@ -15,6 +16,8 @@ constexpr int kSlideAction = 261007;
 
 constexpr Size kPictureSize{640, 230};
 constexpr int kCaseOpacity = 230;
+constexpr float kThickness = 64;  // of a wall
+constexpr Material kPlastic{.density = 1, .restitution = 0.01f, .friction = 0.1f};
 
 struct CaseColor {
     const char* back;
@@ -33,12 +36,10 @@ const CaseColor& drawColor() { return kColors[randomBelow(std::ssize(kColors))];
 // The walls are in the units of the front's picture, and move with it.
 void addWalls(Node& front, float floorWidth) {
     constexpr int kFloor = 261001, kLeftWall = 261002, kRightWall = 261003;
-    constexpr float kThickness = 64;
     constexpr Size kSideSize{kThickness, 320};
     constexpr float kSideInset = 0.12f;
     constexpr float kSideLeanDegrees = 4;
     constexpr float kY = 0.1f * (kPictureSize.height - kThickness);
-    constexpr Material kPlastic{.density = 1, .restitution = 0.01f, .friction = 0.1f};
 
     const auto addWall = [&](int tag, float shareX, Size size, float degrees) {
         const Vec2 at{shareX * kPictureSize.width, kY};
@@ -49,6 +50,22 @@ void addWalls(Node& front, float floorWidth) {
     addWall(kFloor, 0.5f, {floorWidth, kThickness}, 0);
     addWall(kLeftWall, kSideInset, kSideSize, -kSideLeanDegrees);
     addWall(kRightWall, 1 - kSideInset, kSideSize, kSideLeanDegrees);
+}
+
+// Further walls that only a capsule feels keep it where it can be tapped. Without them the heap of balls tips it
+// over the rim, and in a squat window, where most of the case lies below the edge, it sinks out of sight.
+void addCapsuleFence(Node& front, float windowEdgeY) {
+    constexpr Size kPostSize{kThickness, 2000};
+    constexpr float kPostInset = 0.1f;  // flush with the tops of the side walls
+
+    const auto addWall = [&](Vec2 at, Size size) {
+        attachBody(
+            front.add<Node>({.at = at}),
+            {.shape = Box{size}, .type = BodyType::Static, .material = kPlastic, .collidesWith = kCapsuleCategory});
+    };
+    addWall({kPictureSize.width / 2, windowEdgeY - kThickness / 2}, {kPictureSize.width, kThickness});
+    addWall(kPictureSize.at(kPostInset, 0), kPostSize);
+    addWall(kPictureSize.at(1 - kPostInset, 0), kPostSize);
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ void PlovikPlay::ChipMunk_MakeDollBox() {
     DOLL_BOX_Sp = addHalf(kBack, color.back);
     DOLL_BOX_FR_Sp = addHalf(kFront, color.front);
     addWalls(*DOLL_BOX_FR_Sp, w);
+    addCapsuleFence(*DOLL_BOX_FR_Sp, kPictureSize.height / 2 - y / scale);
 }
 
 void PlovikPlay::DSP_DOLL_BAKO_ANIMATION() {

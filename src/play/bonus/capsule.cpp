@@ -16,7 +16,7 @@ constexpr BodyDef kCapsuleBody{.shape = Circle{0.46f * kClosedPictureWidth},
                                .material = {.density = 1, .restitution = 0.5f, .friction = 0.1f},
                                .mass = 4,
                                .moment = 20,
-                               .category = 4};
+                               .category = kCapsuleCategory};
 
 // As a share of the window's width. A beginner's capsules always drop in the same place.
 float drawDropPlace(int collectedCharacters) {

@@ -7,8 +7,10 @@
 #include "play/states.h"
 #include "play/tags.h"
 
-// What the drop of a capsule and its reveal both know.
+// What the drop of a capsule, its reveal and the ball case know of it.
 namespace plovik {
+
+inline constexpr int kCapsuleCategory = 4;  // of its body
 
 struct CapsuleTags {
     int dropped, dim, bottom, card, front, top;
