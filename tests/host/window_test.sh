@@ -101,6 +101,33 @@ PlaysWithoutJavaOrSound() {
     grep -qiE '^plovik: .*(audio|sound) device' game.log || fail "no word of the sound device"
 }
 
+# The loudness of the first two seconds after a sound begins. The arguments name the input, as for SoX.
+loudness() { sox "$@" -n silence 1 1 0.05% pad 0 2 trim 0 2 stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'; }
+
+has_recorded_seconds() { [[ -f sound.raw ]] && (($(stat --format=%s sound.raw) > $1 * 44100 * 4)); }
+
+# heard MUSIC_LEVEL EFFECT_LEVEL ASSET GAIN: with those stored levels, the start is that asset at that gain.
+heard() {
+    local folder recorded expected
+    folder=$(dirname "$game")
+    rm -f sound.raw
+    printf 'set BGM_VOLUME_LVL %s\nset SE_VOLUME_LVL %s\n' "$1" "$2" |
+        "$folder/pachinko-replay" --data-dir "$XDG_DATA_HOME/plovik" >replay.log
+    start SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw
+    eventually grep -q 'first frame' game.log
+    eventually has_recorded_seconds $(($(stat --format=%s sound.raw) / (44100 * 4) + 6))
+    stop_with TERM
+    recorded=$(loudness --type s16 --rate 44100 --channels 2 sound.raw)
+    expected=$(loudness --volume "$4" "$folder/assets/$3")
+    echo "$3: recorded $recorded, expected $expected"
+    awk "BEGIN { exit !($recorded > 0.95 * $expected && $recorded < 1.05 * $expected) }" || fail "not at its volume"
+}
+
+PlaysAtTheStoredVolumes() {
+    heard 0 2 drum-japanese2.ogg 0.5
+    heard 3 0 3000.ogg 0.8
+}
+
 RefusesABadStart() {
     "$game" --version | grep -q '^Plovik [0-9]' || fail "no version"
     refused 'nonsense' "$game" --nonsense
