@@ -130,6 +130,21 @@ TEST(Menu, ClosingLetsGoOfAnAutomaticHandleThatWasSwitchedOff) {
     EXPECT_EQ(game.play().HANDLE_ON_FLG, HandleState::Off);
 }
 
+TEST(Menu, ClosingOpensAWaitingCapsuleIfItsSwitchWasLeftOn) {
+    for (const bool isLeftOn : {true, false}) {
+        MenuGame game;
+        game.resume({.held = {hit()}});
+        game.holdHandle();
+        ASSERT_TRUE(game.waitUntil([&] { return game.play().GACHA_CAPSULE_STS == CapsuleState::WaitsForTap; }));
+        game.releaseHandle();
+
+        game.changeSetting(kAutoCapsule);
+        if (!isLeftOn) game.press(kAutoCapsule);
+        game.press(MenuGame::kClose);
+        EXPECT_EQ(game.waitUntil([&] { return game.play().NOW_GACHA_CAPLULE_IS_OPEN_FLG; }, 1), isLeftOn);
+    }
+}
+
 TEST(Menu, ClosingPressesAnArmedPushButtonThatWasSwitchedOn) {
     MenuGame game;
     game.resume({.held = {hit(Presentation::Direct, false)}});
