@@ -98,6 +98,14 @@ TEST(SavedGame, PlaysOnWithAbsurdNumbers) {
     }
 }
 
+TEST(SavedGame, AHitWithAPresentationThatIsNeverDrawnStillReachesItsBonus) {
+    for (const Presentation presentation : {Presentation::FullRotation, Presentation::Reverse}) {
+        PlayGame game;
+        game.resume({.held = {hit(presentation)}});
+        EXPECT_TRUE(game.waitForBonus());
+    }
+}
+
 TEST(SavedGame, ABonusOwedDuringAVisitToTheCollectionIsPaidOnceOnRestore) {
     PlayGame game;
     keys::kCollectionOpen.write(true);

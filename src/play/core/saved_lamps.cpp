@@ -22,13 +22,19 @@ void forEachField(HeldSpin& spin, const auto& visit) {
     visit("SYS_H_LAMP_STS_YOKOKUNO_%d_%d", spin.YOKOKUNO);
 }
 
+// The two rotations are never drawn and have no show: the reels would rest on their feigned miss for good.
+bool endsInABonus(Presentation presentation) {
+    using enum Presentation;
+    return presentation >= Direct && presentation <= Goddess && presentation != FullRotation;
+}
+
 // Whatever was stored, the reels must be able to show the spin.
 HeldSpin playable(HeldSpin spin) {
     if (!spin.ONOFF) return {};
     if (!spin.ATARI) {
         spin.KAKUHEN = false;
         spin.REACH_TYPE = Presentation::None;
-    } else if (spin.REACH_TYPE < Presentation::Direct || spin.REACH_TYPE > Presentation::Reverse) {
+    } else if (!endsInABonus(spin.REACH_TYPE)) {
         spin.REACH_TYPE = Presentation::Direct;
     }
     return spin;
