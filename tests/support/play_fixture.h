@@ -53,8 +53,8 @@ public:
         for (const auto& key : {keys::kAutoHandle, keys::kAutoPushButton, keys::kAutoCapsule}) key.write(true);
     }
 
-    static void save(const SavedGame& game) {
-        const auto put = [&game](const std::string& name, int value) { set(name + format("_%d", game.mode), value); };
+    static void save(const SavedGame& game, const std::function<void(const std::string&, int)>& write = set) {
+        const auto put = [&](const std::string& name, int value) { write(name + format("_%d", game.mode), value); };
         put("CHUDAN_FLG_MJ", 1);
         put("FELMO_KAKUHEN_CHU_STS", game.isProbabilityUp);
         put("FELMO_KAKUHEN_CHU_3_MODE", game.isProbabilityUp ? 0 : 1);

@@ -66,6 +66,7 @@ const std::map<std::string, Command> kCommands = {
     {"set", {{"KEY", "VALUE"}, set, false}},
     {"get", {{"KEY"}, get, false}},
     {"start", {{}, start, false}},
+    {"restart", {{}, [](const Request& r) { r.game.restart(); }}},
     {"wait", {{"SECONDS"}, wait}},
     {"down", {{"X", "Y"}, [](const Request& r) { r.game.down(r.point()); }}},
     {"move", {{"X", "Y"}, [](const Request& r) { r.game.move(r.point()); }}},
@@ -106,6 +107,11 @@ void carryOut(const std::string& text, Harness& game, const Options& options, Js
 }
 
 }  // namespace
+
+void playCommand(Harness& game, const Options& options, const std::string& command) {
+    Json answer;
+    answer.object([&] { carryOut(command, game, options, answer); });
+}
 
 void playScript(const Options& options, std::istream& commands, std::ostream& answers) {
     Harness game(options);
