@@ -12,7 +12,8 @@ constexpr int kModes = 3;
 constexpr double kHour = 3600;
 constexpr int kBonusClockSeconds = 208;
 constexpr double kLongestSpinSeconds = 180;  // the longest presentation with its bonus and roulette
-constexpr double kAfterglowSeconds = 15;     // by when the last of a bonus has gone
+constexpr double kOpeningSeconds = 4;
+constexpr double kAfterglowSeconds = 15;  // by when the last of a bonus has gone
 
 // What the running scene holds.
 struct Level {
@@ -23,7 +24,7 @@ struct Level {
 };
 
 // What held lamps, a reach that is fading, the graph and a growing store may add to a level.
-constexpr Level kPlaySlack{.nodes = 24, .actions = 12, .timers = 3, .heapMb = 0.5};
+constexpr Level kPlaySlack{.nodes = 24, .actions = 12, .timers = 0, .heapMb = 0.5};
 constexpr Level kTitleSlack{.nodes = 0, .actions = 0, .timers = 0, .heapMb = 0.5};
 
 void expectBackAt(const Level& level, const Level& now, const Level& slack) {
@@ -75,16 +76,16 @@ private:
         const int& hits = machine.SYS_DATA_ATARI_NUM[mode];
         std::optional<Level> firstLevel;
         int hitsAtLevel = -1;
-        double lastBonusAt = now();
+        double calmAt = now() + kOpeningSeconds;
         while (!machine.GAME_END_FLG_MJ && !testing::Test::HasFailure()) {
             const int before = spinCount;
             const auto goesOn = [&] {
-                if (machine.BONUS_FLOW_FLG) lastBonusAt = now();
+                if (machine.BONUS_FLOW_FLG) calmAt = now() + kAfterglowSeconds;
                 return spinCount != before || machine.GAME_END_FLG_MJ;
             };
             ASSERT_TRUE(waitUntil(goesOn, kLongestSpinSeconds)) << "stuck in spin " << before;
             ASSERT_EQ(machine.TOTAL_CLOCK_TIME_SS_BONUS, kBonusClockSeconds * hits);
-            if (hits == hitsAtLevel || now() < lastBonusAt + kAfterglowSeconds || machine.GAME_END_FLG_MJ) continue;
+            if (hits == hitsAtLevel || now() < calmAt || machine.GAME_END_FLG_MJ) continue;
 
             hitsAtLevel = hits;
             if (!firstLevel) firstLevel = level();
