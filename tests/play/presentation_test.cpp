@@ -36,6 +36,8 @@ bool shows(PlovikPlay& play, std::string_view picture) {
 std::multiset<int> tagsOnScreen(PlovikPlay& play) {
     std::multiset<int> tags;
     for (const NodePtr& node : play.children()) tags.insert(node->tag());
+    const auto inReels = play.child(tag::kReelGrid)->collect([](const Node&) { return true; });
+    for (const NodePtr& node : inReels) tags.insert(node->tag());
     return tags;
 }
 

@@ -34,6 +34,8 @@ void removeSparks(PlovikPlay& play, Side side, const char* caller) {
         if (!frame.removeChild(kSparkHolderTag)) trace("PlovikPlay::%s() 削除失敗-----------------------", caller);
     };
     cell::forEachPart(play.reel(side), cell::frame, remove, onHitLine(play, side));
+    // A re-spin has promoted the number since its first flash.
+    cell::forEachPart(play.reel(side), cell::frame, [](Sprite& frame) { frame.removeChild(kSparkHolderTag); });
 }
 
 }  // namespace
