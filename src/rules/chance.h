@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace plovik {
 
 // The game's one source of chance: the system's generator, reduced with a remainder.
@@ -12,5 +14,22 @@ int randomBetween(int low, int high);
 bool oneIn(int odds);
 // `baseSeconds` plus 1 to `spreadMs` milliseconds.
 float randomSeconds(float baseSeconds, int spreadMs);
+
+template <class T>
+struct Share {
+    T value;
+    int weight;
+};
+
+// One of the values, each as often as its weight says.
+template <class T, std::size_t N>
+T drawFrom(const Share<T> (&shares)[N]) {
+    int total = 0;
+    for (const auto& share : shares) total += share.weight;
+    int ticket = randomBelow(total);
+    const Share<T>* share = shares;
+    for (; ticket >= share->weight; ++share) ticket -= share->weight;
+    return share->value;
+}
 
 }  // namespace plovik

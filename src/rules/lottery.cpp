@@ -7,22 +7,6 @@ namespace {
 
 using enum LampColor;
 
-template <class T>
-struct Share {
-    T value;
-    int weight;
-};
-
-template <class T, std::size_t N>
-T drawFrom(const Share<T> (&shares)[N]) {
-    int total = 0;
-    for (const auto& share : shares) total += share.weight;
-    int ticket = randomBelow(total);
-    const Share<T>* share = shares;
-    for (; ticket >= share->weight; ++share) ticket -= share->weight;
-    return share->value;
-}
-
 // From -(limit - 1) to limit - 1, with 0 twice as likely as any other.
 int drawDeviation(int limit) {
     const int size = randomBelow(limit);
@@ -45,7 +29,7 @@ int longReachPercent(LampColor color) {
 
 }  // namespace
 
-int drawSetting() { return randomBetween(1, 5); }
+int drawSetting() { return randomBetween(1, kSettingLevels); }
 
 int drawBorderLine() { return randomBetween(12, 20); }
 
@@ -56,8 +40,8 @@ int drawEntryCost(int mean) { return mean + drawDeviation(mean); }
 int drawProbabilityUpEntryCost() { return drawDeviation(13); }
 
 bool drawProbabilityUp(int settingA) {
-    const int tenths = settingA >= 3 && settingA <= 5 ? settingA + 2 : 4;
-    return randomBelow(10) < tenths;
+    constexpr PerSetting<int> kTenths{4, 4, 5, 6, 7};
+    return randomBelow(10) < forSetting(kTenths, settingA);
 }
 
 Presentation drawHitPresentation(bool isProbabilityUp) {

@@ -13,6 +13,18 @@ inline constexpr int kGoldMode = 2;  // starts in the probability-up state and l
 template <class T>
 using PerMode = std::array<T, 7>;
 
+// A game has three hidden settings, each from 1 to this. The higher, the kinder the machine.
+inline constexpr int kSettingLevels = 5;
+
+template <class T>
+using PerSetting = std::array<T, kSettingLevels>;
+
+// An unknown setting counts as the lowest.
+template <class T>
+constexpr T forSetting(const PerSetting<T>& table, int setting) {
+    return setting >= 1 && setting <= kSettingLevels ? table[setting - 1] : table.front();
+}
+
 // The odds in force. The numbers are stored.
 enum class Odds { ProbabilityUp = 0, NormalA = 1, NormalB = 2 };
 

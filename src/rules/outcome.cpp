@@ -75,10 +75,6 @@ int drawHitNumber(bool isProbabilityUp) {
     return (isProbabilityUp ? kProbabilityUp : kNormal)[randomBelow(kNormal.size())];
 }
 
-int promotedNumber(int number) {
-    constexpr int kLuckySeven = 7;
-    const bool isNormalHit = number >= 2 && number <= 8 && number % 2 == 0;
-    return isNormalHit ? number + 1 : kLuckySeven;
-}
+int promotedNumber(int number) { return isNormalHitNumber(number) ? number + 1 : kLuckySeven; }
 
 }  // namespace plovik

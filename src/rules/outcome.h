@@ -24,6 +24,11 @@ inline constexpr std::array kSides{Side::Left, Side::Center, Side::Right};
 inline constexpr std::array kPayLines{Line::Upper, Line::Middle, Line::Lower, Line::Rising, Line::Falling};
 inline constexpr int kSymbolCount = 9;
 inline constexpr int kNoHitNumber = -1;
+inline constexpr int kLuckySeven = 7;
+
+constexpr bool isSymbol(int number) { return number >= 1 && number <= kSymbolCount; }
+// A normal hit shows an even number, a probability-up hit an odd one.
+constexpr bool isNormalHitNumber(int number) { return isSymbol(number) && number % 2 == 0; }
 
 // Three consecutive symbols: they count up from the top on the left reel, and down on the other two.
 struct Column {
@@ -68,7 +73,6 @@ std::optional<Line> reachThroughCenter(const Grid& grid, int symbol);
 
 Line drawLine();
 int drawSymbol();
-// Odd for a probability-up hit, else even.
 int drawHitNumber(bool isProbabilityUp);
 // The odd number that a re-spin turns a hit number into.
 int promotedNumber(int number);

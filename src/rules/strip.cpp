@@ -26,7 +26,7 @@ PerPhase<float> stepTimes(double baseSeconds, double crawlFactor = 1) {
 }  // namespace
 
 int positionShowing(Side side, int symbol) {
-    const int middle = symbol >= 1 && symbol <= kSymbolCount ? symbol : 1;
+    const int middle = isSymbol(symbol) ? symbol : 1;
     const int position = positionBefore(side, columnWith(side, Row::Middle, middle).top, 0);
     // A forward strip comes to this view at its far end.
     return position == 0 && side != Side::Left ? kLastPosition : position;
