@@ -26,6 +26,8 @@ namespace plovik {
 // members that it keeps. Many names are romanised Japanese; docs/architecture.md has the glossary.
 class PlovikPlay : public MenuScene {
 public:
+    using Method = void (PlovikPlay::*)();
+
     // ======== core/ ========
 
     // ---- scene.cpp: creation, set-up and the main loop
@@ -75,6 +77,7 @@ public:
     static constexpr int NIJI_MAIN_OFF_OPA = 0, NIJI_MAIN_ON_OPA = 180;
     static constexpr int NIJI_SIX_OFF_OPA = 0, NIJI_SIX_ON_OPA = 255;
 
+    float topBarHeight() const { return VISIBLE_SIZE.width * 60 / 320; }
     void MakeBannerBG();
 
     // ---- input.cpp: touches and the back key
@@ -237,8 +240,7 @@ public:
     void SYS_RENEW_TTL_KAITEN_NUM(int mode);
     static int GET_DIGIT_NUM(int number);
 
-    // ---- clock.cpp: the parlour clock and the end of the game
-    bool GAME_END_FLG_MJ = false;
+    // ---- clock.cpp: the parlour clock
     int TOTAL_CLOCK_TIME_SS = 0;        // seconds since the parlour opened,
     int TOTAL_CLOCK_TIME_SS_BONUS = 0;  // and those of them that bonuses took
 
@@ -247,6 +249,10 @@ public:
     std::string CALC_TIME_STAMP() const;
     std::string CALC_TIME_STAMP_REMAIN() const;
     bool CHECK_GAME_END_TIME(int mode) const;
+
+    // ---- game_end.cpp: the end of a spin, which may be the end of the game
+    bool GAME_END_FLG_MJ = false;
+
     void ALL_REEL_STOP_MJ();
     void ALL_REEL_STOP_MJ_BONUS_END();
     void CHIEN_KAITEN_OFF();  // chien, "delayed"
@@ -303,7 +309,6 @@ public:
     Ref<Sprite> REEL_LFT_Sp, REEL_CTR_Sp, REEL_RIG_Sp;
     PerCell<float> REEL_OFST_TBL_LFT{}, REEL_OFST_TBL_CTR{}, REEL_OFST_TBL_RIG{};  // a strip's y at each position
     int REEL_LFT_POS = 1, REEL_CTR_POS = 2, REEL_RIG_POS = 3;
-    float YOIN_DEPTH = 0;  // yoin, "lingering": the bounce of a stop
 
     Reel reel(Side side);
     void MakeInitReel_FELMO_BASE();
@@ -311,9 +316,6 @@ public:
     void SET_DEME_LFT(int symbol), SET_DEME_CTR(int symbol), SET_DEME_RIG(int symbol);
     static int GET_OFST_FROM_NO_JUN_ME(int symbol);     // jun, "forward": the centre and right strips
     static int GET_OFST_FROM_NO_GAYAKU_ME(int symbol);  // gyaku, "reverse": the left one
-    void SETTING_REEL_STOP_YOIN();
-    void LFT_REEL_STOP_YOIN(), CTR_REEL_STOP_YOIN(), RIG_REEL_STOP_YOIN();
-    void LFT_REEL_STOP_YOIN_SLOW(), CTR_REEL_STOP_YOIN_SLOW(), RIG_REEL_STOP_YOIN_SLOW();
 
     // ---- symbols.cpp: the cells of the strips and their two looks
     static constexpr float REEL_PAI_SCALE = 0.25f;
@@ -380,6 +382,11 @@ public:
     void REEL_MOV_LFT_N1(float seconds), REEL_MOV_CTR_N1(float seconds), REEL_MOV_RIG_N1(float seconds);
 
     // ---- stops.cpp: what follows a reel's last step
+    float YOIN_DEPTH = 0;  // yoin, "lingering": the bounce of a stop
+
+    void SETTING_REEL_STOP_YOIN();
+    void LFT_REEL_STOP_YOIN(), CTR_REEL_STOP_YOIN(), RIG_REEL_STOP_YOIN();
+    void LFT_REEL_STOP_YOIN_SLOW(), CTR_REEL_STOP_YOIN_SLOW(), RIG_REEL_STOP_YOIN_SLOW();
     void REEL_LFT_END(), REEL_CTR_END(), REEL_RIG_END();
     void REEL_CTR_END_REACHE_3();  // after a re-spin
     void REEL_CTR_END_ATARI_START();
@@ -389,10 +396,12 @@ public:
     float SUBERI_TIME = 0;
 
     // Arms the next step of a presentation, which is left out if the game has ended by then.
-    void afterUnlessEnded(float seconds, void (PlovikPlay::*step)());
+    void afterUnlessEnded(float seconds, Method step);
     void startRevival();
     // Brings the music, lamps and symbols to rest as a miss would.
     void feignMiss();
+    // Fades out the held lamps and the texts under the reels.
+    void clearDisplay(float waitSeconds, float seconds);
     void STOP_KARA_ATARI(), STOP_KARA_ATARI_STEPUP_KAKUHEN(), STOP_KARA_ATARI_HIBIS_SUPER();
     void STOP_KARA_ATARI_ZENKAITEN(), STOP_KARA_ATARI_GYAKUKAITEN();  // full and reverse rotation: never drawn
     void STOP_KARA_ATARI_REEL_MOVE();
@@ -415,7 +424,7 @@ public:
 
     void RE_ROTATION_KAKUHEN_ATARI(), RE_ROTATION_STOP();
     // Moves a reel on by one cell and then calls `next`, unless the game has ended.
-    void stepEndlessly(Side side, float seconds, void (PlovikPlay::*next)());
+    void stepEndlessly(Side side, float seconds, Method next);
     void REEL_CTRL_LFT_MUGEN_FELMO(), REEL_CTRL_CTR_MUGEN_FELMO(), REEL_CTRL_RIG_MUGEN_FELMO();
     void REEL_CTRL_LFT_MUGEN_FELMO_END(), REEL_CTRL_CTR_MUGEN_FELMO_END(), REEL_CTRL_RIG_MUGEN_FELMO_END();
     void MUGEN_MV_TIME_FAST(), MUGEN_MV_TIME_FAST1(), MUGEN_MV_TIME_FAST2();
@@ -441,7 +450,6 @@ public:
     void PAI_HISHAGE_LFT_START_NEO(), PAI_HISHAGE_CTR_START_NEO(), PAI_HISHAGE_RIG_START_NEO();
     void PAI_HISHAGE_LFT_STOP_NEO(), PAI_HISHAGE_CTR_STOP_NEO(), PAI_HISHAGE_RIG_STOP_NEO();
     void PAI_HISHAGE_ALL_START_NEO(), PAI_HISHAGE_ALL_STOP_NEO();
-    void GAMEN_YURASHI_DOON(), GAMEN_YURASHI_DOON_END();  // gamen yurashi, "screen shake"
 
     // ---- hit_line.cpp: setting off the symbols of a hit
     bool CHECK_REACH_FOR_NO_LFT_ATARI(int symbol) const, CHECK_REACH_FOR_NO_RIG_ATARI(int symbol) const;
@@ -462,11 +470,12 @@ public:
     void ADD_EFF_SUJI(Node& numberGrid);
     void DEL_HINOTAMA(), DEL_HINOTAMA_CTR();
 
-    // ---- reel_window.cpp: turning and moving the window that the strips run in
+    // ---- reel_window.cpp: turning, moving and shaking the window that the strips run in
     void SET_MAIN_REEL_AGL(float degrees, float waitSeconds, float seconds);
     void MOVE_MAIN_VST_NORMAL(float waitSeconds, float seconds), MOVE_MAIN_VST_DOWN(float waitSeconds, float seconds);
     void REEL_BASE_SPECIAL_ROTATE();
     void STOP_MOTION_ROLLING_REEL(float waitSeconds, float seconds), STOP_ROLLING_REEL();
+    void GAMEN_YURASHI_DOON(), GAMEN_YURASHI_DOON_END();  // gamen yurashi, "screen shake"
 
     // ---- goddess_reach.cpp: the goddess (megami; also Amaterasu and Himiko) keeps the reels running until a press
     bool MUGEN_LOOP_STOP_FLG = false;
@@ -557,7 +566,7 @@ public:
     // ---- frog_man.cpp (kaeru, "frog"; bikkuri, "surprised"; buru buru, "trembling")
     float KAERU_MAN_SCALE = 0, KAERU_MAN_POS_X = 0, KAERU_MAN_POS_Y = 0;
     float KAERU_MAN_HIDE_X = 0, KAERU_MAN_HIDE_Y = 0;
-    std::array<float, 5> KAERU_MAN_STOP_X{};  // the stops of that announcement
+    std::array<float, 5> KAERU_MAN_STOP_X{};  // where he stands as he announces a hit
     static constexpr int kFrogManBonusStop = 5;
     Vec2 KAERU_MAN_MOUTH_POS, KAERU_MAN_TAMA_IMPULSE;
 

@@ -9,6 +9,8 @@ enum class HandleState {
     Automatic = 3,
 };
 
+constexpr bool isLaunching(HandleState state) { return state == HandleState::Held || state == HandleState::Automatic; }
+
 // Whether the push button is armed, and whether it has been pressed: each happens once for a presentation.
 enum class Latch { Spent = -1, Clear = 0, Set = 1 };
 

@@ -38,7 +38,8 @@ void addTile(Node& strip, int tile, float left, float scale) {
     const std::string picture = format("SML_FELMO_MAKI_%02d.png", tile);
     const std::string overlay = tile == kLeadTile ? picture : format("SML_FELMO_OMORO_%02d.png", tile);
     strip.add<Sprite>({.tag = kPictures.firstTag + tile, .at = at, .scale = covering}, picture);
-    strip.add<Sprite>({.tag = kOverlays.firstTag + tile, .at = at, .scale = covering, .opacity = 0}, overlay);
+    strip.add<Sprite>({.tag = kOverlays.firstTag + tile, .at = at, .scale = covering, .opacity = kTransparent},
+                      overlay);
 }
 
 void fadeTiles(Node& scene, TileSet set, bool isShown, float waitSeconds, float seconds) {
@@ -49,7 +50,7 @@ void fadeTiles(Node& scene, TileSet set, bool isShown, float waitSeconds, float 
     if (!strip) return logMissing(scene.child(kBackdropGrid) ? "MAKI_ALL_SP" : "nodeGrid_felmo");
     for (int i = 0; i < kTiles; ++i) {
         if (Node* tile = strip->child(set.firstTag + i)) {
-            tile->run(fadeAfter(waitSeconds, seconds, isShown ? kOpaque : 0));
+            tile->run(fadeAfter(waitSeconds, seconds, isShown ? kOpaque : kTransparent));
         } else {
             logMissing(format("FELMO_%s_SP[%d]", set.logName, i));
         }
@@ -66,7 +67,8 @@ void PlovikPlay::MAKIMONO_START() {
     const float scale = MID_AREA_VSZ / kStripSize.height;
     const Size size{kStripSize.width * scale, MID_AREA_VSZ};
     const Vec2 start{-size.width / 2, MID_AREA_CY};
-    auto& strip = addScrollWave(*this, kBackdropGrid).add<Sprite>({.tag = kStrip, .at = start, .opacity = 0}, size);
+    auto& strip =
+        addScrollWave(*this, kBackdropGrid).add<Sprite>({.tag = kStrip, .at = start, .opacity = kTransparent}, size);
     float left = 0;
     for (int tile = 1; tile < kTiles; ++tile) {
         addTile(strip, tile, left, scale);

@@ -43,8 +43,8 @@ void addWalls(Node& front, float floorWidth) {
 
     const auto addWall = [&](int tag, float shareX, Size size, float degrees) {
         const Vec2 at{shareX * kPictureSize.width, kY};
-        auto& wall =
-            front.add<Sprite>({.tag = tag, .at = at, .rotation = degrees, .opacity = 0, .color = COL_RED}, size);
+        auto& wall = front.add<Sprite>(
+            {.tag = tag, .at = at, .rotation = degrees, .opacity = kTransparent, .color = COL_RED}, size);
         attachBody(wall, {.shape = Box{size}, .type = BodyType::Static, .material = kPlastic});
     };
     addWall(kFloor, 0.5f, {floorWidth, kThickness}, 0);

@@ -22,7 +22,7 @@ constexpr std::array kStridesAtPauses{1, 2, 3, 5};
 struct Row {
     int number;  // from the front
     float height;
-    float centreY;
+    float centerY;
 
     float stepOutSeconds() const { return kAppearWaitSeconds + number * (kMoveSeconds + kPauseSeconds); }
 };
@@ -50,7 +50,7 @@ Sprite& addScroll(PlovikPlay& play) {
     const float scale = play.MID_AREA_VSZ / kScrollSize.height;
     const Vec2 at{play.VISIBLE_SIZE.width - scale * kScrollSize.width / 2, play.MID_AREA_CY};
     return addScrollWave(play, kScrollGrid)
-        .add<Sprite>({.at = at, .scale = scale, .opacity = 0}, "TOJO_MUJI_1600_REV2.png");
+        .add<Sprite>({.at = at, .scale = scale, .opacity = kTransparent}, "TOJO_MUJI_1600_REV2.png");
 }
 
 Vec2 stridesAhead(const Sprite& scroll, int strides) {
@@ -65,7 +65,7 @@ std::string figurePicture(const PlovikPlay& play, int slot, const char* pose) {
 Placement onScroll(const Place& place, int tag) {
     const float height = place.row.height * kScrollSize.height;
     return {.tag = tag,
-            .at = {place.scrollX + place.closeUp * height, place.row.centreY * kScrollSize.height},
+            .at = {place.scrollX + place.closeUp * height, place.row.centerY * kScrollSize.height},
             .scale = height / kDancerPictureHeight};
 }
 
@@ -73,7 +73,7 @@ Sprite& addDancerOnStage(PlovikPlay& play, int slot) {
     const Place& place = kPlaces[slot];
     const float height = place.row.height * play.MID_AREA_VSZ;
     const Vec2 at{place.stageX * play.VISIBLE_SIZE.width + place.closeUp * height,
-                  play.MID_AREA_CY + (place.row.centreY - 0.5f) * play.MID_AREA_VSZ};
+                  play.MID_AREA_CY + (place.row.centerY - 0.5f) * play.MID_AREA_VSZ};
     return addDancer(play, slot, at, height);
 }
 
@@ -92,7 +92,7 @@ void PlovikPlay::BONUS_MAKIMONO_START() {
     for (int slot = 0; slot < kDancers; ++slot) {
         const float stepOutSeconds = kPlaces[slot].row.stepOutSeconds();
         auto& figure = scroll.add<Sprite>(onScroll(kPlaces[slot], slot + 1), figurePicture(*this, slot, "INI"));
-        figure.run(fadeAfter(stepOutSeconds, 0, 0));
+        figure.run(fadeAfter(stepOutSeconds, 0, kTransparent));
         addDancerOnStage(*this, slot).run(fadeAfter(stepOutSeconds, 0, kOpaque));
     }
     after(danceStartSeconds(*this), &PlovikPlay::DANCE_CHARA_ACTION_LATER);
@@ -108,12 +108,12 @@ void PlovikPlay::BONUS_MAKIMONO_FINISH() {
         // The rows close up at the right end, in the order that they had on stage.
         Placement placement = onScroll(kPlaces[slot], kDancers - slot);
         placement.at.x += kPlaces[slot].row.number * kStride;
-        placement.opacity = 0;
+        placement.opacity = kTransparent;
         scroll.add<Sprite>(placement, figurePicture(*this, slot, "BROWN")).run(fadeAfter(1, 1, kOpaque));
     }
     scroll.run(sequence(delay(3), moveTo(2, stridesAhead(scroll, 1)), delay(2.5f),
                         call(this, &PlovikPlay::DEL_BONUS_MAKIMONO)));
-    scroll.run(sequence(fadeTo(1, kOpaque), fadeAfter(3.4f, 1.5f, 0)));
+    scroll.run(sequence(fadeTo(1, kOpaque), fadeAfter(3.4f, 1.5f, kTransparent)));
 
     FADE_ALL_MAKIMONO_BASE(false, 0, 0);
     FADE_ALL_MAKIMONO_NEGA(false, 0, 1.5f);

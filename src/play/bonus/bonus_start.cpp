@@ -13,15 +13,12 @@ constexpr float kScrollAt = 2;
 constexpr float kPayoutAt = kScrollAt + 5;
 constexpr float kFrogsAt = kPayoutAt - 1;
 
-constexpr int kLuckyNumber = 7;
 constexpr int kCapedRabbitOdds = 3;
-
-constexpr bool isHitNumber(int number) { return number >= 1 && number <= kSymbolCount; }
 
 void decideNextOdds(PlovikPlay& play) {
     Odds odds = Odds::ProbabilityUp;
     if (!play.NOW_KAKUHEN_ATARI_FLG && !play.NOW_KONPEI_RUSH_FLG) {
-        if (isHitNumber(play.ATARI_NUMBER_PTN_MJ) && play.ATARI_NUMBER_PTN_MJ % 2 == 0) {
+        if (isNormalHitNumber(play.ATARI_NUMBER_PTN_MJ)) {
             odds = play.ROULET_STOP_TYPE = play.GET_KAKUHEN_STEPUP_PTN();
         } else {
             trace("PlovikPlay::BONUS_MAIN_START() 来ないはず FELMO_KAKUHEN_CHU_STS=[%d] FELMO_KAKUHEN_CHU_3_MODE=[%d]",
@@ -36,7 +33,7 @@ void decideNextOdds(PlovikPlay& play) {
 }
 
 void showHitNumber(PlovikPlay& play) {
-    if (isHitNumber(play.ATARI_NUMBER_PTN_MJ)) {
+    if (isSymbol(play.ATARI_NUMBER_PTN_MJ)) {
         play.DSP_HIT_NO_MARK_IN_BONUS(play.ATARI_NUMBER_PTN_MJ - 1, play.BF_FELMO_KAKUHEN_CHU_STS, kFrogsAt);
     } else {
         trace(
@@ -63,7 +60,7 @@ void PlovikPlay::BONUS_MAIN_START() {
     if (GAME_END_FLG_MJ) return;
     decideCandyRush();
     decideNextOdds(*this);
-    ULTRA_DANCE_FLG = !NOW_KONPEI_RUSH_FLG && ATARI_NUMBER_PTN_MJ == kLuckyNumber && oneIn(kCapedRabbitOdds);
+    ULTRA_DANCE_FLG = !NOW_KONPEI_RUSH_FLG && ATARI_NUMBER_PTN_MJ == kLuckySeven && oneIn(kCapedRabbitOdds);
     DESIDE_BONUS_SONG_NO();
     BONUS_FLOW_FLG = true;
 
@@ -119,10 +116,12 @@ void PlovikPlay::BGM_EMERGENCY_START() { playEffect(__func__, "nc96621_LVL6"); }
 
 // The backgrounds of a sibling machine, which this one never builds. Three of them would stay through a bonus.
 void PlovikPlay::DELETEBackGround_VUK() {
-    if (child(40000)) trace("DELETEBackGround_VUK VUK_BG_00_SP DEL OK けさないよ_/_/_/_/_/");
-    if (child(40003)) trace("DELETEBackGround_VUK VUK_BG_02_SP DEL OK   けさないよ_/_/_/_/_/");
-    if (child(40020)) trace("DELETEBackGround_VUK VUK_BG_03_SP DEL OK  けさないよ_/_/_/_/_/");
-    for (const int tag : {40001, 40005, 40008}) removeChild(tag);
+    constexpr int kBackground0 = 40000, kBackground2 = 40003, kBackground3 = 40020;
+    constexpr std::array kScenery{40001, 40005, 40008};
+    if (child(kBackground0)) trace("DELETEBackGround_VUK VUK_BG_00_SP DEL OK けさないよ_/_/_/_/_/");
+    if (child(kBackground2)) trace("DELETEBackGround_VUK VUK_BG_02_SP DEL OK   けさないよ_/_/_/_/_/");
+    if (child(kBackground3)) trace("DELETEBackGround_VUK VUK_BG_03_SP DEL OK  けさないよ_/_/_/_/_/");
+    for (const int sceneryTag : kScenery) removeChild(sceneryTag);
 }
 
 }  // namespace plovik

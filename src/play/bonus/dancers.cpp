@@ -100,7 +100,7 @@ Sprite& addDancer(PlovikPlay& play, int slot, Vec2 at, float height) {
                           .z = litTag,
                           .at = at,
                           .scale = height / kDancerPictureHeight,
-                          .opacity = 0},
+                          .opacity = kTransparent},
                          restingPicture(play, slot, lighting));
     }
     return *play.child<Sprite>(litTag);
@@ -150,7 +150,7 @@ void PlovikPlay::DARKD_CHARA_ACTION(int dance, int variant, Sprite& dancer) {
 void PlovikPlay::DARK_DANCE_ON_OFF(bool isDark) {
     CHANGE_SUPER_REACH_BG_FADE(isDark, 0, 0);
     for (Sprite* dancer : spritesOf(*this, Lighting::Dark)) {
-        if (dancer) dancer->setOpacity(isDark ? kOpaque : 0);
+        if (dancer) dancer->setOpacity(isDark ? kOpaque : kTransparent);
     }
 }
 
@@ -162,7 +162,7 @@ void PlovikPlay::FADE_OFF_DANCE_CHARA_ALL(float waitSeconds, float seconds) {
         dark[slot]->stop(kDanceAction);
         lit[slot]->stop(kDanceAction);
         lit[slot]->setPicture(restingPicture(*this, slot, Lighting::Lit));
-        lit[slot]->run(fadeAfter(waitSeconds, seconds, 0));
+        lit[slot]->run(fadeAfter(waitSeconds, seconds, kTransparent));
     }
     after(waitSeconds + seconds, &PlovikPlay::DELETE_DANCE_CHARA_ALL);
 }

@@ -5,7 +5,7 @@ namespace plovik {
 namespace {
 
 constexpr int kFirstSchool = 50100;  // four tags, behind the reels
-constexpr int kFishKinds = 9, kFallbackFish = 8;
+constexpr int kFallbackFish = 8;
 
 // A second's worth of fish, swimming to the left. Their size is in widths of the window.
 constexpr ParticleRecipe kSchool{.preset = Preset::Snow,
@@ -27,7 +27,7 @@ void tint(ParticleDefinition& school, FishColors colors) {
 }  // namespace
 
 void PlovikPlay::START_Effect_GYOGUN_P01(FishColors colors, int fish) {
-    GYOGUN_PIC_NO = (fish >= 1 && fish <= kFishKinds ? fish : kFallbackFish) - 1;
+    GYOGUN_PIC_NO = (isSymbol(fish) ? fish : kFallbackFish) - 1;
     const float halfCell = GYOGUN_CELL_H / 2;
     int schoolTag = kFirstSchool;
     for (const float y : {GYOGUN_ROW_Y[2] + halfCell, GYOGUN_ROW_Y[1] + halfCell, GYOGUN_ROW_Y[2] - halfCell,

@@ -5,9 +5,9 @@
 
 namespace plovik::frog {
 
-float groundLine(const PlovikPlay& play) { return play.DSP_BTM_AREA_CY + play.DSP_BTM_AREA_VSZ / 2; }
-
-float standardHeight(const PlovikPlay& play) { return groundLine(play) * (play.ASPECT_TYPE == Aspect::Tall ? 1 : 2); }
+float standardHeight(const PlovikPlay& play) {
+    return play.DSP_BTM_AREA_TOP_Y * (play.ASPECT_TYPE == Aspect::Tall ? 1 : 2);
+}
 
 Action sweat(int lowOpacity) { return repeatForever(fadeAfter(2, 3, kOpaque), fadeAfter(2, 3, lowOpacity)); }
 
@@ -16,7 +16,7 @@ void stopPulse(Node& part, int opacity) {
     part.setOpacity(opacity);
 }
 
-void jolt(Node& figure, float waitSeconds, Vec2 centre, float scale) {
+void jolt(Node& figure, float waitSeconds, Vec2 center, float scale) {
     constexpr float kSeconds = 0.1f;
     constexpr int kReach = 3;
     constexpr float kStretch = 1.05f;
@@ -25,7 +25,7 @@ void jolt(Node& figure, float waitSeconds, Vec2 centre, float scale) {
     const bool isLeftwards = oneIn(2);
     const Vec2 offset{randomBetween(1, kReach) * (isLeftwards ? -1 : 1),
                       randomBetween(1, kReach) * (isDownwards ? -1 : 1)};
-    figure.run(sequence(delay(waitSeconds), moveTo(kSeconds, centre + offset)));
+    figure.run(sequence(delay(waitSeconds), moveTo(kSeconds, center + offset)));
     figure.run(sequence(delay(waitSeconds), scaleTo(kSeconds, {scale, isDownwards ? scale * kStretch : scale})));
 }
 

@@ -8,9 +8,7 @@ namespace plovik::frog {
 inline constexpr int kPulseAction = 777;
 inline constexpr float kSecondJoltSeconds = 0.15f;  // each ball shakes its frog twice
 
-// The height of the line that the frogs come up from.
-float groundLine(const PlovikPlay& play);
-// The frog man's height. Short windows have a low ground line, which he makes up for.
+// The frog man's height. Short windows have a low bottom area, which he makes up for.
 float standardHeight(const PlovikPlay& play);
 
 // Balls are thrown harder from a mouth that is higher up and further in.
@@ -21,7 +19,7 @@ Action sweat(int lowOpacity);
 // Ends the pulse of a part, and leaves it at that opacity.
 void stopPulse(Node& part, int opacity);
 
-// Jerks the figure to a spot a few points off `centre`.
-void jolt(Node& figure, float waitSeconds, Vec2 centre, float scale);
+// Jerks the figure to a spot a few points off `center`.
+void jolt(Node& figure, float waitSeconds, Vec2 center, float scale);
 
 }  // namespace plovik::frog

@@ -84,11 +84,11 @@ void PlovikPlay::CHG_KAERU_BIKKURI() {
 }
 
 void PlovikPlay::KAERU_SWEAT_START() {
-    if (Node* sweat = findOrLog(*this, {kFrogMan, kSweat})) sweat->rerun(frog::sweat(0), frog::kPulseAction);
+    if (Node* sweat = findOrLog(*this, {kFrogMan, kSweat})) sweat->rerun(frog::sweat(kTransparent), frog::kPulseAction);
 }
 
 void PlovikPlay::KAERU_SWEAT_STOP() {
-    if (Node* sweat = findOrLog(*this, {kFrogMan, kSweat})) frog::stopPulse(*sweat, 0);
+    if (Node* sweat = findOrLog(*this, {kFrogMan, kSweat})) frog::stopPulse(*sweat, kTransparent);
 }
 
 void PlovikPlay::KAERU_BURU_BURU_MAIN() {

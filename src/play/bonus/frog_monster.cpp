@@ -28,7 +28,7 @@ int faceFor(int rushSpinsLeft) {
 }  // namespace
 
 void PlovikPlay::MAKE_KAERU_MONSTER() {
-    const float ground = frog::groundLine(*this);
+    const float ground = DSP_BTM_AREA_TOP_Y;
     const float height = 1.5f * frog::standardHeight(*this);
     MONSTER_SCALE = height / kPictureSize.height;
     MONSTER_POS_X = 0.3f * VISIBLE_SIZE.width;
@@ -39,10 +39,10 @@ void PlovikPlay::MAKE_KAERU_MONSTER() {
 
     auto& monster = add<Sprite>({.tag = kMonster, .at = {MONSTER_POS_X, MONSTER_POS_Y}, .scale = MONSTER_SCALE},
                                 "MONSTER_FROG_BASE.png");
-    const Vec2 centre = kPictureSize.center();
-    monster.add<Sprite>({.tag = kFace, .at = centre}, facePicture(0));
-    monster.add<Sprite>({.tag = kSweat, .at = centre, .opacity = kFaintSweat}, sweatPicture(0));
-    monster.add<Sprite>({.tag = kEye, .at = centre, .opacity = 0}, "MONSTER_FROG_EYE.png");
+    const Vec2 center = kPictureSize.center();
+    monster.add<Sprite>({.tag = kFace, .at = center}, facePicture(0));
+    monster.add<Sprite>({.tag = kSweat, .at = center, .opacity = kFaintSweat}, sweatPicture(0));
+    monster.add<Sprite>({.tag = kEye, .at = center, .opacity = kTransparent}, "MONSTER_FROG_EYE.png");
 }
 
 void PlovikPlay::DSP_KAERU_MONSTER() {
@@ -69,13 +69,13 @@ void PlovikPlay::MONSTER_IMAGE_CHANG(int face) {
 void PlovikPlay::MONSTER_SWEAT_START() {
     if (Node* sweat = findOrLog(*this, {kMonster, kSweat})) sweat->rerun(frog::sweat(kFaintSweat), frog::kPulseAction);
     if (Node* eye = findOrLog(*this, {kMonster, kEye})) {
-        eye->rerun(repeatForever(fadeAfter(1, 1, kOpaque), fadeAfter(1, 1, 0)), frog::kPulseAction);
+        eye->rerun(repeatForever(fadeAfter(1, 1, kOpaque), fadeAfter(1, 1, kTransparent)), frog::kPulseAction);
     }
 }
 
 void PlovikPlay::MONSTER_SWEAT_STOP() {
     if (Node* sweat = findOrLog(*this, {kMonster, kSweat})) frog::stopPulse(*sweat, kFaintSweat);
-    if (Node* eye = findOrLog(*this, {kMonster, kEye})) frog::stopPulse(*eye, 0);
+    if (Node* eye = findOrLog(*this, {kMonster, kEye})) frog::stopPulse(*eye, kTransparent);
 }
 
 void PlovikPlay::MONSTER_BURU_BURU_MAIN() {

@@ -1,5 +1,5 @@
 #include "common/motion.h"
-#include "play/bonus/effect_square.h"
+#include "play/effect_square.h"
 #include "play/plovik_play.h"
 
 namespace plovik {

@@ -2,6 +2,7 @@
 
 #include "app/services/audio_manager.h"
 #include "play/plovik_play.h"
+#include "rules/bonus_odds.h"
 #include "rules/chance.h"
 
 namespace plovik {
@@ -25,42 +26,42 @@ constexpr int kGameEnd = 22;
 constexpr std::array kReachBeatSeconds{0.208f, 0.195f, 0.19f};
 constexpr float kCandyReachBeatSeconds = 0.195f;
 
-bool isVisitingCollection(const PlovikPlay& scene, const char* method, const char* detail = "") {
-    if (!scene.PUSH_ZUKAN_GO_NOW_FLG) return false;
+bool isVisitingCollection(const PlovikPlay& play, const char* method, const char* detail = "") {
+    if (!play.PUSH_ZUKAN_GO_NOW_FLG) return false;
     trace("PlovikPlay::%s() %s図鑑繊維中なので鳴らさない------------------------", method, detail);
     return true;
 }
 
 // Whether the music belongs to the collection or to the result screen just now.
-bool isMusicTaken(const PlovikPlay& scene, const char* method, const char* detail = "") {
-    if (isVisitingCollection(scene, method, detail)) return true;
-    if (!scene.GAME_END_FLG_MJ) return false;
+bool isMusicTaken(const PlovikPlay& play, const char* method, const char* detail = "") {
+    if (isVisitingCollection(play, method, detail)) return true;
+    if (!play.GAME_END_FLG_MJ) return false;
     trace("PlovikPlay::%s GAME_END_FLG_MJ == 1 なので鳴らさない-------------------------", method);
     return true;
 }
 
-bool isRefused(const PlovikPlay& scene, const char* method) {
-    return scene.isLeaving(method) || isMusicTaken(scene, method);
+bool isRefused(const PlovikPlay& play, const char* method) {
+    return play.isLeaving(method) || isMusicTaken(play, method);
 }
 
-void playSong(PlovikPlay& scene, int number) {
-    if (!scene.bgm_on_flg) return;
-    scene.playMusic(scene.DATA_CATALOG.GET_File_NAME_CD_SONG_MP3(number));
-    scene.NOW_BGM_PLAY_FLG = true;
-    scene.NOW_BGM_NO = number;
+void playSong(PlovikPlay& play, int number) {
+    if (!play.bgm_on_flg) return;
+    play.playMusic(play.DATA_CATALOG.GET_File_NAME_CD_SONG_MP3(number));
+    play.NOW_BGM_PLAY_FLG = true;
+    play.NOW_BGM_NO = number;
 }
 
 // A song that may not play now is still noted, so that the return from the collection takes it up.
-void playOrNoteSong(PlovikPlay& scene, const char* method, int number) {
-    if (!scene.bgm_on_flg) return;
-    scene.NOW_BGM_NO = number;
-    if (!isMusicTaken(scene, method)) playSong(scene, number);
+void playOrNoteSong(PlovikPlay& play, const char* method, int number) {
+    if (!play.bgm_on_flg) return;
+    play.NOW_BGM_NO = number;
+    if (!isMusicTaken(play, method)) playSong(play, number);
 }
 
 // Special songs join the collection's music player when their moment first comes, heard or not.
-void unlockAndPlaySong(PlovikPlay& scene, int number) {
-    scene.SAVE_SONG_OPEN_FLG(number);
-    playSong(scene, number);
+void unlockAndPlaySong(PlovikPlay& play, int number) {
+    play.SAVE_SONG_OPEN_FLG(number);
+    playSong(play, number);
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void PlovikPlay::GAME_END_BGM_START() {
 
 void PlovikPlay::DESIDE_BONUS_SONG_NO() {
     BONUS_SONG_NO = oneIn(3) ? song::kBonusTheme : randomBetween(song::kBonusTheme + 1, song::kLastDrawnBonus);
-    if (KONPEITO_MODE != 0) BONUS_SONG_NO = song::kCandyBonus;
+    if (KONPEITO_MODE != kNoCandyRush) BONUS_SONG_NO = song::kCandyBonus;
     if (FELMO_CHARA_GET_OPEN_NUM == 0) BONUS_SONG_NO = song::kBonusTheme;
     if (ULTRA_DANCE_FLG) BONUS_SONG_NO = song::kUltraBonus;
 }

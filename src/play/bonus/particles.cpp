@@ -1,7 +1,7 @@
 #include "common/particles.h"
 
 #include "common/goddess_figure.h"
-#include "play/bonus/effect_square.h"
+#include "play/effect_square.h"
 #include "play/plovik_play.h"
 #include "rules/chance.h"
 

@@ -78,7 +78,7 @@ void PlovikPlay::PACHI_TAMA_A_CTRL() {
         BONUS_MAIN_END_ENSHUTSU_PRE();
         return bookPayout();
     }
-    if (HANDLE_ON_FLG == HandleState::Off || HANDLE_ON_FLG == HandleState::Locked) return PACHI_TAMA_B_CTRL_KARA();
+    if (!isLaunching(HANDLE_ON_FLG)) return PACHI_TAMA_B_CTRL_KARA();
 
     if (DIN_ROUND_NO <= BONUS_TTL_ROUND && PACHI_TAMA_NO == ROUND_TAMA_NO[DIN_ROUND_NO - 1]) {
         beginRound(*this, DIN_ROUND_NO++);

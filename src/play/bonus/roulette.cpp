@@ -44,7 +44,7 @@ void clearBonusStage(PlovikPlay& play) {
 // After any other hit the player knows the odds already.
 bool needsRoulette(const PlovikPlay& play) {
     if (play.NOW_KAKUHEN_ATARI_FLG || play.NOW_KONPEI_RUSH_FLG) return false;
-    if (play.ATARI_NUMBER_PTN_MJ > 0 && play.ATARI_NUMBER_PTN_MJ % 2 == 0) return true;
+    if (isNormalHitNumber(play.ATARI_NUMBER_PTN_MJ)) return true;
     trace("PlovikPlay::BONUS_MAIN_END_ENSHUTSU_PRE() FELMO_KAKUHEN_CHU_STS=[%d] FELMO_KAKUHEN_CHU_3_MODE=[%d]",
           play.FELMO_KAKUHEN_CHU_STS, static_cast<int>(play.FELMO_KAKUHEN_CHU_3_MODE));
     return false;

@@ -13,15 +13,15 @@ void stopLoop(int& id) {
 }
 
 // The id is all that can stop a loop, so the old loop ends before a new one takes it over.
-void restartLoop(const PlovikPlay& scene, int& id, std::string_view name) {
+void restartLoop(const PlovikPlay& play, int& id, std::string_view name) {
     stopLoop(id);
-    id = scene.playSound(name, 1, /*loops=*/true);
+    id = play.playSound(name, 1, /*loops=*/true);
 }
 
-void playOrLogMuted(const PlovikPlay& scene, const char* method, std::string_view name, float share = 1) {
-    if (scene.isLeaving(method)) return;
-    if (!scene.sound_on_flg) trace("PlovikPlay::%s SOFF-------------------------", method);
-    scene.playSound(name, share);
+void playOrLogMuted(const PlovikPlay& play, const char* method, std::string_view name, float share = 1) {
+    if (play.isLeaving(method)) return;
+    if (!play.sound_on_flg) trace("PlovikPlay::%s SOFF-------------------------", method);
+    play.playSound(name, share);
 }
 
 const char* hitSound(int number) {

@@ -14,25 +14,25 @@ constexpr int kSegments = std::tuple_size_v<decltype(PlovikPlay::NIJI_SIX_LAMP_S
 constexpr int kSegmentLit = PlovikPlay::NIJI_SIX_ON_OPA;
 constexpr int kSegmentDark = PlovikPlay::NIJI_SIX_OFF_OPA;
 
-void stopLoops(PlovikPlay& scene) {
-    scene.NIJI_LAMP_ON_Sp->stop(kMainLoop);
-    for (const auto& segment : scene.NIJI_SIX_LAMP_Sp) segment->stop(kSegmentLoop);
+void stopLoops(PlovikPlay& play) {
+    play.NIJI_LAMP_ON_Sp->stop(kMainLoop);
+    for (const auto& segment : play.NIJI_SIX_LAMP_Sp) segment->stop(kSegmentLoop);
 }
 
 // Replaces the running pattern by the loop that `loopOf` gives for each segment's index.
-void startPattern(PlovikPlay& scene, const std::invocable<int> auto& loopOf) {
-    stopLoops(scene);
-    for (int i = 0; i < kSegments; ++i) scene.NIJI_SIX_LAMP_Sp[i]->run(loopOf(i), kSegmentLoop);
+void startPattern(PlovikPlay& play, const std::invocable<int> auto& loopOf) {
+    stopLoops(play);
+    for (int i = 0; i < kSegments; ++i) play.NIJI_SIX_LAMP_Sp[i]->run(loopOf(i), kSegmentLoop);
 }
 
-void darkenSegments(PlovikPlay& scene, int mainOpacity) {
-    scene.NIJI_LAMP_ON_Sp->setOpacity(mainOpacity);
-    for (const auto& segment : scene.NIJI_SIX_LAMP_Sp) segment->setOpacity(kSegmentDark);
+void darkenSegments(PlovikPlay& play, int mainOpacity) {
+    play.NIJI_LAMP_ON_Sp->setOpacity(mainOpacity);
+    for (const auto& segment : play.NIJI_SIX_LAMP_Sp) segment->setOpacity(kSegmentDark);
 }
 
-void fadeLamp(PlovikPlay& scene, int mainOpacity, int segmentOpacity) {
-    scene.NIJI_LAMP_ON_Sp->run(fadeTo(kSwitchSeconds, mainOpacity));
-    for (const auto& segment : scene.NIJI_SIX_LAMP_Sp) segment->run(fadeTo(kSwitchSeconds, segmentOpacity));
+void fadeLamp(PlovikPlay& play, int mainOpacity, int segmentOpacity) {
+    play.NIJI_LAMP_ON_Sp->run(fadeTo(kSwitchSeconds, mainOpacity));
+    for (const auto& segment : play.NIJI_SIX_LAMP_Sp) segment->run(fadeTo(kSwitchSeconds, segmentOpacity));
 }
 
 // One pass of the light along the lamp, as the segment sees it that comes at `turn`.

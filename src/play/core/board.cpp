@@ -131,7 +131,7 @@ void addHandle(PlovikPlay& play) {
 
 void layOutCenterDisplay(PlovikPlay& play) {
     const auto [width, height] = play.VISIBLE_SIZE;
-    const float topBarHeight = width * 60 / 320;
+    const float topBarHeight = play.topBarHeight();
     const float topBarY = height - play.TOP_BNR_AREA_VSZ - topBarHeight / 2;
     const float bottom = play.DSP_BTM_AREA_TOP_Y;
     play.MAIN_VST_Y = topBarY - 0.47f * width;
@@ -146,9 +146,12 @@ void addReelWindow(PlovikPlay& play) {
     const Vec2 center{play.VISIBLE_SIZE.width / 2, play.MAIN_VST_Y};
     play.REEL_AREA_SIZE = {side, side};
     play.add<NodeGrid>({.tag = tag::kReelGrid})
-        .add<Sprite>(
-            {.tag = tag::kReelWindow, .at = center, .rotation = 90, .opacity = kTransparent, .color = COL_BLACK},
-            play.REEL_AREA_SIZE);
+        .add<Sprite>({.tag = tag::kReelWindow,
+                      .at = center,
+                      .rotation = kReelWindowDegrees,
+                      .opacity = kTransparent,
+                      .color = COL_BLACK},
+                     play.REEL_AREA_SIZE);
 
     const float cell = play.GYOGUN_CELL_H = side / 3;
     play.REEL_COL_X = {center.x - cell, center.x, center.x + cell};

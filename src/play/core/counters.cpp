@@ -122,8 +122,6 @@ void PlovikPlay::SYS_RENEW_TTL_KAITEN_NUM(int mode) {
     SYS_RENEW_ATARI_KAKURITSU(mode);
 }
 
-// ---- Labels
-
 int PlovikPlay::GET_DIGIT_NUM(int number) {
     int digits = 1;
     while ((number /= 10) != 0) ++digits;

@@ -55,8 +55,7 @@ void PlovikPlay::FULL_SEMI_HANDLE_HUKKI() {
 void PlovikPlay::FREEZE_HANDLE_EABLE() { HANDLE_ON_FLG = BF_HANDLE_ON_FLG = HandleState::Off; }
 
 void PlovikPlay::LOOP_COUNTUP_LANP_IF_ON() {
-    const bool isLaunching = HANDLE_ON_FLG == HandleState::Held || HANDLE_ON_FLG == HandleState::Automatic;
-    if (isLaunching) CountUpHoryuLAMP();
+    if (isLaunching(HANDLE_ON_FLG)) CountUpHoryuLAMP();
 }
 
 void PlovikPlay::HANDLE_LIGHT_ON() { fadeLight(POCHI_BTN_EFF1_Sp, kOpaque); }

@@ -1,3 +1,4 @@
+#include "play/effect_square.h"
 #include "play/plovik_play.h"
 #include "play/reels/cell.h"
 #include "rules/chance.h"
@@ -5,21 +6,19 @@
 namespace plovik {
 namespace {
 
-// An effect hangs in the middle of a transparent square, and goes when that is removed.
-constexpr float kHolderSide = 100;
-constexpr Vec2 kHolderCenter{kHolderSide / 2, kHolderSide / 2};
+// In the units of a cell.
+constexpr float kFireBallSide = 250;
+constexpr float kFireOrbSide = 96;
+constexpr Vec2 kFireOrbPlace{1.1f * cell::kSide, -0.1f * cell::kSide};
+
 constexpr int kFireOrbHolderTag = 0;  // child of a number's node grid
 
-Sprite& addHolder(Node& parent, int tag, Vec2 place, float scale) {
-    return parent.add<Sprite>({.tag = tag, .at = place, .scale = scale, .opacity = kTransparent}, "100_black.png");
-}
-
 void light(PlovikPlay& play, Sprite& base) {
-    Sprite& holder = addHolder(base, cell::kFireHolderTag, cell::kCenter, 10 * PlovikPlay::REEL_PAI_SCALE);
+    Sprite& holder = addEffectSquare(base, cell::kFireHolderTag, cell::kCenter, kFireBallSide, kTransparent);
     if (play.FIRE_BALL_KIND == FireBallKind::FireBar) {
-        play.Effect_FIRE_BAR_MJ_03(kHolderCenter, kHolderSide, 1, holder);
+        play.Effect_FIRE_BAR_MJ_03(kEffectSquareCenter, kEffectSquareSide, 1, holder);
     } else {
-        play.Effect_STAR_BALL_MJ_01(kHolderCenter, kHolderSide, 1, holder, play.STAR_BALL_TEX_NO);
+        play.Effect_STAR_BALL_MJ_01(kEffectSquareCenter, kEffectSquareSide, 1, holder, play.STAR_BALL_TEX_NO);
     }
 }
 
@@ -73,8 +72,8 @@ void PlovikPlay::End_Fire_EFFECT_ALL() {
 }
 
 void PlovikPlay::ADD_EFF_SUJI(Node& numberGrid) {
-    Sprite& holder = addHolder(numberGrid, kFireOrbHolderTag, Vec2{1.1f, -0.1f} * cell::kSide, 0.96f);
-    Effect_FIRE_HINOTAMA_01(kHolderCenter, kHolderSide, 1, holder);
+    Sprite& holder = addEffectSquare(numberGrid, kFireOrbHolderTag, kFireOrbPlace, kFireOrbSide, kTransparent);
+    Effect_FIRE_HINOTAMA_01(kEffectSquareCenter, kEffectSquareSide, 1, holder);
 }
 
 void PlovikPlay::DEL_HINOTAMA_CTR() { removeFireOrbs(reel(Side::Center)); }

@@ -7,7 +7,6 @@ namespace plovik {
 namespace {
 
 constexpr float kPowerFadeSeconds = 0.6f;
-constexpr float kUprightDegrees = 90;
 
 // In the dark, three times in eight, the reel window is knocked askew.
 void knockReelWindow(PlovikPlay& play) {
@@ -18,7 +17,7 @@ void knockReelWindow(PlovikPlay& play) {
     constexpr std::array<Pose, 3> kAskew{{{180, true}, {270, false}, {0, true}}};
 
     const int draw = randomBelow(8);
-    const Pose pose = draw < std::ssize(kAskew) ? kAskew[draw] : Pose{kUprightDegrees, false};
+    const Pose pose = draw < std::ssize(kAskew) ? kAskew[draw] : Pose{kReelWindowDegrees, false};
     play.SET_MAIN_REEL_AGL(pose.degrees, 0, 0);
     if (pose.isLowered) play.MOVE_MAIN_VST_DOWN(0, 0);
 }
@@ -40,10 +39,9 @@ void PlovikPlay::STOP_KARA_ATARI_FREEZE_LATER() {
     VIB_GO();
     FORCE_HANDLE_OFF();
 
-    CHANGE_SUPER_REACH_BG_FADE(true, 0, kPowerFadeSeconds);  // until the re-spin is over
-    FADE_OFF_LAMP(0, kPowerFadeSeconds);
-    FADE_OFF_RUSH_TXT(0, kPowerFadeSeconds);
-    FADE_OFF_KAKURITSU_LBL_NUM(0, kPowerFadeSeconds);
+    // A scroll that stayed lit would give the power cut the lie. The end of the re-spin lifts the shade.
+    CHANGE_SUPER_REACH_BG_FADE(true, 0, kPowerFadeSeconds);
+    clearDisplay(0, kPowerFadeSeconds);
     FREEZE_DIGIT_ON_OFF(false, 0, kPowerFadeSeconds);
     MAIN_UI_BTN_LAMP_OFF();
     HIDE_TOP_BNR();
@@ -68,7 +66,7 @@ void PlovikPlay::STOP_KARA_ATARI_FREEZE_LATER2() {
 void PlovikPlay::STOP_KARA_ATARI_FREEZE_LATER3() {
     constexpr float kWaitSeconds = 4.5f, kSeconds = 2.5f;
     VIB_GO();
-    SET_MAIN_REEL_AGL(kUprightDegrees, kWaitSeconds, kSeconds);
+    SET_MAIN_REEL_AGL(kReelWindowDegrees, kWaitSeconds, kSeconds);
     MOVE_MAIN_VST_NORMAL(kWaitSeconds, kSeconds);
     FULL_SEMI_HANDLE_HUKKI();
 }

@@ -4,24 +4,15 @@
 namespace plovik {
 namespace {
 
-using Method = void (PlovikPlay::*)();
-
 // The reach, in seconds from her entry.
 constexpr float kStepsBack = 18;
 constexpr float kReelsRun = kStepsBack + 2;
 constexpr float kWindowSwings = kReelsRun + 5;
 constexpr float kDoorOpens = kWindowSwings + 12;
 
-void loop(PlovikPlay& play, Side side, Method again, Method end) {
+void loop(PlovikPlay& play, Side side, PlovikPlay::Method again, PlovikPlay::Method end) {
     const float secondsPerCell = play.OSE_BTN_TAP_FLG ? 0.1f : 0.3f;
     play.stepEndlessly(side, secondsPerCell, play.MUGEN_LOOP_STOP_FLG ? end : again);
-}
-
-void fadeDisplayTexts(PlovikPlay& play) {
-    constexpr float kWaitSeconds = 0.5f, kSeconds = 1;
-    play.FADE_OFF_LAMP(kWaitSeconds, kSeconds);
-    play.FADE_OFF_RUSH_TXT(kWaitSeconds, kSeconds);
-    play.FADE_OFF_KAKURITSU_LBL_NUM(kWaitSeconds, kSeconds);
 }
 
 }  // namespace
@@ -38,7 +29,7 @@ void PlovikPlay::DSP_START_MEGAMI() {
     DISP_WMAN_FELMO();
     WOMAN_BGM_START();
     FORCE_HANDLE_OFF();
-    fadeDisplayTexts(*this);
+    clearDisplay(0.5f, 1);
     CHG_KAERU_BIKKURI();
 
     MUGEN_LOOP_STOP_FLG = false;

@@ -8,6 +8,9 @@
 
 namespace plovik {
 
+// The reel window is turned by this much, so that the strips run sideways.
+inline constexpr float kReelWindowDegrees = 90;
+
 // A cell's width and height in the units of its strip.
 inline constexpr float kStripCellUnits = 100;
 

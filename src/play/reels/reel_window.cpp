@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/scene/node_grid.h"
 #include "play/plovik_play.h"
 #include "play/tags.h"
 
@@ -7,12 +8,17 @@ namespace plovik {
 namespace {
 
 constexpr int kSwinging = 777, kMoving = 888;  // action tags
-constexpr float kUprightDegrees = 90;
 
 Node* windowOf(PlovikPlay& play, const char* caller) {
     Node* window = play.find({tag::kReelGrid, tag::kReelWindow});
     if (!window) trace("PlovikPlay::%s() the reel window or its grid is missing", caller);
     return window;
+}
+
+NodeGrid* gridOf(const PlovikPlay& play, const char* caller) {
+    auto* grid = play.child<NodeGrid>(tag::kReelGrid);
+    if (!grid) trace("PlovikPlay::%s nodeGrid_REEL_MAIN リールメインスプライト取得失敗", caller);
+    return grid;
 }
 
 void moveWindow(PlovikPlay& play, const char* caller, float y, float waitSeconds, float seconds) {
@@ -58,12 +64,22 @@ void PlovikPlay::REEL_BASE_SPECIAL_ROTATE() {
 void PlovikPlay::STOP_MOTION_ROLLING_REEL(float waitSeconds, float seconds) {
     if (Node* window = windowOf(*this, __func__)) {
         window->run(sequence(delay(waitSeconds), call(this, &PlovikPlay::STOP_ROLLING_REEL),
-                             rotateTo(seconds, kUprightDegrees)));
+                             rotateTo(seconds, kReelWindowDegrees)));
     }
 }
 
 void PlovikPlay::STOP_ROLLING_REEL() {
     if (Node* window = windowOf(*this, __func__)) window->stop(kSwinging);
+}
+
+void PlovikPlay::GAMEN_YURASHI_DOON() {
+    if (NodeGrid* grid = gridOf(*this, __func__)) {
+        grid->run(sequence(waves(2, {15, 10}, 30, 15), call(this, &PlovikPlay::GAMEN_YURASHI_DOON_END)));
+    }
+}
+
+void PlovikPlay::GAMEN_YURASHI_DOON_END() {
+    if (NodeGrid* grid = gridOf(*this, __func__)) grid->clearEffect();
 }
 
 }  // namespace plovik

@@ -4,13 +4,11 @@
 namespace plovik {
 namespace {
 
-using Method = void (PlovikPlay::*)();
-
 // The sparkle sounds that announce a change of speed.
 constexpr int kSpeedUpSparkle = 1, kSlowDownSparkle = 2;
 
 // What follows a move is chosen as it begins, so a reel makes one more move after the stop was asked for.
-void loop(PlovikPlay& play, Side side, Method again, Method end) {
+void loop(PlovikPlay& play, Side side, PlovikPlay::Method again, PlovikPlay::Method end) {
     play.stepEndlessly(side, play.MUGEN_MV_TIME, play.RE_ROTATION_STOP_FLG ? end : again);
 }
 

@@ -37,7 +37,7 @@ void endSlide(PlovikPlay& play) {
 
 }  // namespace
 
-void PlovikPlay::afterUnlessEnded(float seconds, void (PlovikPlay::*step)()) {
+void PlovikPlay::afterUnlessEnded(float seconds, Method step) {
     after(seconds, [this, step] {
         if (!GAME_END_FLG_MJ) (this->*step)();
     });
@@ -66,6 +66,12 @@ void PlovikPlay::feignMiss() {
     PAI_PUNYU_RIG_STOP();
     PAI_FUTOUMEI_ALL();
     LAMP_CHIKA_STOP();
+}
+
+void PlovikPlay::clearDisplay(float waitSeconds, float seconds) {
+    FADE_OFF_LAMP(waitSeconds, seconds);
+    FADE_OFF_RUSH_TXT(waitSeconds, seconds);
+    FADE_OFF_KAKURITSU_LBL_NUM(waitSeconds, seconds);
 }
 
 void PlovikPlay::STOP_KARA_ATARI() {

@@ -4,7 +4,7 @@
 namespace plovik {
 namespace {
 
-using Method = void (PlovikPlay::*)();
+using Method = PlovikPlay::Method;
 
 // The methods through which the step machine drives one reel.
 struct Drive {

@@ -5,6 +5,9 @@ namespace {
 
 constexpr float PUNYU_START_DELAY = 1;
 
+constexpr float YOIN_SPEED_RATE = 0.5f;  // the pace of the ordinary bounce
+constexpr float kSlowPace = 1;
+
 // Both side reels stand, and only the centre reel is left to decide.
 void beginReach(PlovikPlay& play) {
     play.PAI_HANTOUMEI_LFT();
@@ -35,6 +38,16 @@ void endSpin(PlovikPlay& play) {
 }
 
 }  // namespace
+
+void PlovikPlay::SETTING_REEL_STOP_YOIN() { YOIN_DEPTH = 0.08f * REEL_CELL_H; }
+
+void PlovikPlay::LFT_REEL_STOP_YOIN() { reel(Side::Left).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
+void PlovikPlay::CTR_REEL_STOP_YOIN() { reel(Side::Center).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
+void PlovikPlay::RIG_REEL_STOP_YOIN() { reel(Side::Right).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
+
+void PlovikPlay::LFT_REEL_STOP_YOIN_SLOW() { reel(Side::Left).bounce(YOIN_DEPTH, kSlowPace); }
+void PlovikPlay::CTR_REEL_STOP_YOIN_SLOW() { reel(Side::Center).bounce(YOIN_DEPTH, kSlowPace); }
+void PlovikPlay::RIG_REEL_STOP_YOIN_SLOW() { reel(Side::Right).bounce(YOIN_DEPTH, kSlowPace); }
 
 void PlovikPlay::REEL_LFT_END() {
     spin(Side::Left).stop();

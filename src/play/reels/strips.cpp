@@ -7,9 +7,6 @@ namespace {
 constexpr float kReelSpacing = 0.73f;  // in cells
 constexpr int kLeftStripTag = 101, kRightStripTag = 102, kCenterStripTag = 103;
 
-constexpr float YOIN_SPEED_RATE = 0.5f;  // the pace of the ordinary bounce
-constexpr float kSlowPace = 1;
-
 // Only the cells on a strip show.
 void addStrip(Node& window, const Reel& reel, int tag, float x, float scale) {
     const char* picture = reel.side == Side::Left ? "MJ_REEL_GYA_12_REEL.png" : "MJ_REEL_JUN_12_REEL.png";
@@ -61,15 +58,5 @@ void PlovikPlay::SET_DEME(int left, int center, int right) {
     SET_DEME_CTR(center);
     SET_DEME_RIG(right);
 }
-
-void PlovikPlay::SETTING_REEL_STOP_YOIN() { YOIN_DEPTH = 0.08f * REEL_CELL_H; }
-
-void PlovikPlay::LFT_REEL_STOP_YOIN() { reel(Side::Left).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
-void PlovikPlay::CTR_REEL_STOP_YOIN() { reel(Side::Center).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
-void PlovikPlay::RIG_REEL_STOP_YOIN() { reel(Side::Right).bounce(YOIN_DEPTH, YOIN_SPEED_RATE); }
-
-void PlovikPlay::LFT_REEL_STOP_YOIN_SLOW() { reel(Side::Left).bounce(YOIN_DEPTH, kSlowPace); }
-void PlovikPlay::CTR_REEL_STOP_YOIN_SLOW() { reel(Side::Center).bounce(YOIN_DEPTH, kSlowPace); }
-void PlovikPlay::RIG_REEL_STOP_YOIN_SLOW() { reel(Side::Right).bounce(YOIN_DEPTH, kSlowPace); }
 
 }  // namespace plovik

@@ -1,7 +1,5 @@
-#include "engine/scene/node_grid.h"
 #include "play/plovik_play.h"
 #include "play/reels/cell.h"
-#include "play/tags.h"
 
 namespace plovik {
 namespace {
@@ -32,12 +30,6 @@ void changeWidth(PlovikPlay& play, Side side, float share) {
         strip->rerun(scaleTo(play.REEL_BGM_BEAT, target), cell::kBeatAction);
 }
 
-NodeGrid* reelGrid(const PlovikPlay& play, const char* caller) {
-    NodeGrid* grid = play.child<NodeGrid>(tag::kReelGrid);
-    if (!grid) trace("PlovikPlay::%s nodeGrid_REEL_MAIN リールメインスプライト取得失敗", caller);
-    return grid;
-}
-
 }  // namespace
 
 void PlovikPlay::PAI_PUNYU_LFT_START() { startPulse(*this, Side::Left); }
@@ -64,16 +56,6 @@ void PlovikPlay::PAI_HISHAGE_ALL_STOP_NEO() {
     PAI_HISHAGE_LFT_STOP_NEO();
     PAI_HISHAGE_CTR_STOP_NEO();
     PAI_HISHAGE_RIG_STOP_NEO();
-}
-
-void PlovikPlay::GAMEN_YURASHI_DOON() {
-    if (NodeGrid* grid = reelGrid(*this, __func__)) {
-        grid->run(sequence(waves(2, {15, 10}, 30, 15), call(this, &PlovikPlay::GAMEN_YURASHI_DOON_END)));
-    }
-}
-
-void PlovikPlay::GAMEN_YURASHI_DOON_END() {
-    if (NodeGrid* grid = reelGrid(*this, __func__)) grid->clearEffect();
 }
 
 }  // namespace plovik

@@ -29,7 +29,7 @@ Sprite& addCell(const Reel& reel, int index, const TexturePtr& character, const 
     Sprite& base = reel.strip->add<Sprite>({.tag = index,
                                             .at = Vec2{0.5f, band + 0.5f} * kStripCellUnits,
                                             .scale = PlovikPlay::REEL_PAI_SCALE,
-                                            .rotation = -90,
+                                            .rotation = -kReelWindowDegrees,
                                             .opacity = kTransparent},
                                            character);
     base.add<NodeGrid>({.tag = cell::kPictureGridTag})

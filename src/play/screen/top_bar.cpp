@@ -71,7 +71,7 @@ void clearShadow(Node& shadow) {
 
 void PlovikPlay::MakeTopBtnAll_PACHI() {
     const float width = VISIBLE_SIZE.width;
-    TOP_AREA_VSZ = width * 60 / 320;
+    TOP_AREA_VSZ = topBarHeight();
     TOP_AREA_CY = VISIBLE_SIZE.height - TOP_BNR_AREA_VSZ - TOP_AREA_VSZ / 2;
     TOP_AREA_BTM_Y = TOP_AREA_CY - TOP_AREA_VSZ / 2;
 
