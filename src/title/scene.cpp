@@ -109,12 +109,13 @@ void Plovik_Top::eventHandlerZukanEnd() {
 }
 
 bool Plovik_Top::onTouchBegan(Vec2 location) {
-    if (!TOUCHI_ENABLE_FLG) {
+    // The second half of a double click on a mode lands on the menu beneath it, just before the game is pushed.
+    if (!TOUCHI_ENABLE_FLG || NOW_ALLREADDY_GAME_START_FLG) {
         trace("Plovik_Top::onTouchBegan: touches are off");
         return true;
     }
     MENU_BTN_PUSH_FLG.touchBegan(location);
-    if (!NOW_ALLREADDY_GAME_START_FLG) START_BTN_PUSH_FLG.touchBegan(location);
+    START_BTN_PUSH_FLG.touchBegan(location);
     return true;
 }
 

@@ -34,6 +34,24 @@ TEST(TitleToGame, StartsEachModeAndComesBackWithItsMusic) {
     }
 }
 
+TEST(TitleToGame, ASecondClickBeforeTheGameAppearsDoesNotReachTheMenu) {
+    TitleGame game;
+    keys::kCollectionOpen.write(true);
+    game.arrive();
+    for (int steps = 0; steps < 16; ++steps) {
+        SCOPED_TRACE(steps);
+        const Vec2 beneath = game.menuPlace(steps % 2 ? TitleGame::kCollection : TitleGame::Menu(steps / 2 % 6));
+        game.pressStart();
+        game.tapMode(kGoldMode);
+        game.wait(steps / 30.0);
+        game.tap(beneath);
+        ASSERT_TRUE(game.waitForLayer<PlovikPlay>(1));
+        EXPECT_THAT(game.eventNames(Kind::Link), IsEmpty());
+        ASSERT_TRUE(game.leave());
+        ASSERT_FALSE(game.hasWindow());
+    }
+}
+
 TEST(TitleToGame, KeepsTheBlueModeLockedUntilTheStoreSaysOtherwise) {
     TitleGame game;
     game.arrive();
