@@ -1,3 +1,5 @@
+#include <span>
+
 #include "collection/pachi_zukan.h"
 #include "collection/stored_keys.h"
 
@@ -14,18 +16,24 @@ struct CardPart {
     int tag;
     int opacity = kOpaque;
 };
-constexpr std::array<CardPart, 3> kPictures{{{card::kLayer1}, {card::kLayer2, 200}, {card::kCharacter}}};
-constexpr std::array<CardPart, 2> kTitles{{{card::kTitleShadow}, {card::kTitle}}};
+constexpr std::array<CardPart, 5> kParts{
+    {{card::kLayer1}, {card::kLayer2, 200}, {card::kCharacter}, {card::kTitleShadow}, {card::kTitle}}};
+constexpr auto kPictures = std::span(kParts).first<3>();
+constexpr auto kTitles = std::span(kParts).last<2>();
 
 // The card's share of the window's width.
 float BIG_RATIO(Aspect aspect) { return aspect == Aspect::Square ? 0.8f : aspect == Aspect::Medium ? 0.9f : 0.97f; }
 
 void fadeIn(Node& node, float waitSeconds, int opacity) {
-    node.setOpacity(0);
     node.rerun(sequence(delay(waitSeconds), fadeTo(PachiZukan::FADE_TIME, opacity)), kCardFade);
 }
 
-void fadeOut(Node& node) { node.rerun(fadeTo(PachiZukan::FADE_TIME, 0), kCardFade); }
+void fadeOut(Node& node) { node.rerun(fadeTo(PachiZukan::FADE_TIME, kTransparent), kCardFade); }
+
+void setShown(Node& card, bool isShown) {
+    card.setOpacity(isShown ? kOpaque : kTransparent);
+    for (const CardPart& part : kParts) card.child(part.tag)->setOpacity(isShown ? part.opacity : kTransparent);
+}
 
 std::string pageText(int language, int page, int pages, int total) {
     switch (language) {
@@ -58,19 +66,20 @@ void PachiZukan::makeUkiyoeAnimal() {
     if (OPEN_ANIMAL_LIST.empty()) return;
 
     DIN_REAL_ANIMAL_NO = OPEN_ANIMAL_LIST[PAGE_NO];
-    auto& card = add<Sprite>({.tag = kCardTag, .at = center, .scale = CARD_SCALE, .opacity = 0}, card::kSize);
+    auto& card =
+        add<Sprite>({.tag = kCardTag, .at = center, .scale = CARD_SCALE, .opacity = kTransparent}, card::kSize);
     card::setPictures(card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
     MAKE_FELMO_TXT(card);
 }
 
 void PachiZukan::MAKE_FELMO_TXT(Node& card) {
-    card::setTitle(card, DATA_CATALOG.GET_File_NAME_BIKKURI_TXT(DIN_REAL_ANIMAL_NO), setting_lang_type, 0);
+    card::setTitle(card, DATA_CATALOG.GET_File_NAME_BIKKURI_TXT(DIN_REAL_ANIMAL_NO), setting_lang_type, kTransparent);
 }
 
 void PachiZukan::MakePageLabel() {
     const Vec2 at = Vec2{WIN_SIZE.width / 2, EXIT_BTN_Y} + Vec2{0.1f, -0.1f} * FONT_SIZE;
-    add<Label>({.tag = kPageLabelTag, .at = at, .scale = 0.5f, .opacity = 0, .color = COL_BLACK}, "399/400 (全400種類)",
-               systemFont("ArialRoundedMTBold", 4 * FONT_SIZE));
+    add<Label>({.tag = kPageLabelTag, .at = at, .scale = 0.5f, .opacity = kTransparent, .color = COL_BLACK},
+               "399/400 (全400種類)", systemFont("ArialRoundedMTBold", 4 * FONT_SIZE));
 }
 
 void PachiZukan::DSP_CHG_INFO_TXT() {
@@ -84,7 +93,7 @@ void PachiZukan::DSP_CHG_INFO_TXT() {
 void PachiZukan::DEL_CHG_INFO_TXT() {
     auto& label = *child(kPageLabelTag);
     label.stopAllActions();
-    label.setOpacity(0);
+    label.setOpacity(kTransparent);
 }
 
 void PachiZukan::Push_FF_Animal() {
@@ -116,6 +125,7 @@ void PachiZukan::CF_IMAGE_CHANGE() {
     auto& card = *child<Sprite>(kCardTag);
     card::setPictures(card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
     MAKE_FELMO_TXT(card);
+    setShown(card, true);
     if (DIN_REAL_ANIMAL_NO % kCharactersPerPurge == 0) director().purgeCachedData();
 }
 
@@ -123,8 +133,12 @@ void PachiZukan::CF_IMAGE_CHANGE_UNLOCK() { CHANGE_LOCK_FLG = false; }
 
 void PachiZukan::CF_BIG_FADEON_START(float waitSeconds) { bringCardIn(waitSeconds, kFarZoom); }
 void PachiZukan::CF_BIG_FADEON() { bringCardIn(0, kFarZoom); }
-void PachiZukan::CF_SML_FADEON() { bringCardIn(0, kNearZoom); }
 void PachiZukan::CF_BIG_FADEOFF() { sendCardOut(kNearZoom); }
+
+void PachiZukan::CF_SML_FADEON() {
+    if (Node* card = child(kCardTag)) setShown(*card, false);
+    bringCardIn(0, kNearZoom);
+}
 
 void PachiZukan::CF_SML_FADEOFF() {
     sendCardOut(kFarZoom);
@@ -134,15 +148,17 @@ void PachiZukan::CF_SML_FADEOFF() {
 }
 
 // Each motion replaces the one before, so the first appearance cannot bring back a card that was sent out early.
+// The layers and the titles go on from the opacity that they have.
 void PachiZukan::bringCardIn(float waitSeconds, float fromZoom) {
     DSP_CHG_INFO_TXT();
     Node* card = child(kCardTag);
     if (!card) return;
     card->setScale(fromZoom * CARD_SCALE);
     card->rerun(sequence(delay(waitSeconds), scaleTo(FADE_TIME, CARD_SCALE)), kCardMotion);
+    card->setOpacity(kTransparent);
+    card->child(card::kCharacter)->setOpacity(kTransparent);
     fadeIn(*card, waitSeconds, kOpaque);
-    for (const CardPart& picture : kPictures) fadeIn(*card->child(picture.tag), waitSeconds, picture.opacity);
-    for (const CardPart& title : kTitles) fadeIn(*card->child(title.tag), waitSeconds, title.opacity);
+    for (const CardPart& part : kParts) fadeIn(*card->child(part.tag), waitSeconds, part.opacity);
 }
 
 // The titles stay: a card that grows carries them out of the window.

@@ -30,6 +30,19 @@ TEST(CollectionPages, TurnBothWaysRoundTheCollectedCharactersAndAreRemembered) {
     EXPECT_EQ(game.shownCharacter(), 499);
 }
 
+TEST(CollectionPages, TheNextCardArrivesWithItsLayersAndTitleWhileThePreviousOneFadesInWhole) {
+    CollectionGame game({1, 2, 3});
+    game.visit();
+    for (const auto control : {kNext, kPrevious}) {
+        game.push(control);
+        game.wait(0.3);
+        EXPECT_LT(game.inCollection({PachiZukan::kCardTag, card::kCharacter}).opacity(), kOpaque);
+        for (const int part : {card::kLayer1, card::kTitle})
+            EXPECT_EQ(game.inCollection({PachiZukan::kCardTag, part}).opacity() == kOpaque, control == kNext);
+        game.wait(0.5);
+    }
+}
+
 TEST(CollectionPages, TurnByThemselvesUntilATouchAfterTheBarHasLeft) {
     CollectionGame game({1, 2, 3});
     game.visit();
