@@ -1,46 +1,45 @@
 #include "collection/pachi_zukan.h"
 #include "common/buttons.h"
+#include "common/metal_buttons.h"
 
 namespace plovik {
 namespace {
 
-constexpr std::array<const char*, PachiZukan::kControlCount> kPictureNames{"RR", "TWIT", "LOOP", "CHG", "FF", "EXIT"};
-constexpr Size kButtonPicture{200, 200};
+constexpr std::array<const char*, PachiZukan::kControlCount> kEmblems{"RR", "TWIT", "LOOP", "CHG", "FF", "EXIT"};
 constexpr int kButtonsInRow = 5;
-constexpr float kRowShare = 0.94f;  // of the window's width
 constexpr float kPlateGain = 1.2f;  // a button takes touches a little beyond its picture
 constexpr int kOnPictureTag = 777;
 constexpr int kSlideAction = 3;
 constexpr float kPreviewSeconds = 3;
 constexpr std::string_view kPreviewTimer = "AutoPlayStart";
 
+metal::Row rowIn(Size window) { return {window.width, kButtonsInRow, 0.94f, 0.8f}; }
+
 }  // namespace
 
-float PachiZukan::buttonSide() const { return 0.8f * kRowShare * WIN_SIZE.width / kButtonsInRow; }
+float PachiZukan::buttonSide() const { return rowIn(WIN_SIZE).side(); }
 
 void PachiZukan::make_7_btn() {
-    const float side = buttonSide();
-    const float scale = side / kButtonPicture.width;
-    const float rowWidth = kRowShare * WIN_SIZE.width;
-    const float firstX = (WIN_SIZE.width - rowWidth + side) / 2;
-    const float pitch = (rowWidth - side) / (kButtonsInRow - 1);
+    const metal::Row row = rowIn(WIN_SIZE);
+    const float side = row.side(), scale = row.scale();
     BTN_BAR_TOP_Y = BTN_BAR_Y + side / 2;
-    add<Sprite>({.tag = kBarBackingTag, .at = {WIN_SIZE.width / 2, BTN_BAR_Y}, .opacity = 0, .color = COL_RED},
-                Size{rowWidth, side});
+    add<Sprite>(
+        {.tag = kBarBackingTag, .at = {WIN_SIZE.width / 2, BTN_BAR_Y}, .opacity = kTransparent, .color = COL_RED},
+        Size{row.width(), side});
 
     for (int i = 0; i < kControlCount; ++i) {
         const bool isInRow = i != kExit;
-        BTN_SHOW_X[i] = BTN_HIDE_X[i] = firstX + (isInRow ? pitch * static_cast<float>(i) : 0);
+        BTN_SHOW_X[i] = BTN_HIDE_X[i] = row.x(isInRow ? i : 0);
         BTN_SHOW_Y[i] = isInRow ? BTN_BAR_Y : EXIT_BTN_Y;
         BTN_HIDE_Y[i] = isInRow ? -2 * side : WIN_SIZE.height + 2 * side;
         BTN_OFF_Sp[i] = add<Sprite>({.tag = kFirstButtonTag + i, .at = {BTN_HIDE_X[i], BTN_HIDE_Y[i]}, .scale = scale},
-                                    format("PBTN_METAL_%s_OFF.png", kPictureNames[i]));
-        BTN_ON_Sp[i] = BTN_OFF_Sp[i]->add<Sprite>({.tag = kOnPictureTag, .at = kButtonPicture.center()},
-                                                  format("PBTN_METAL_%s_ON.png", kPictureNames[i]));
+                                    metal::darkPicture(kEmblems[i]));
+        BTN_ON_Sp[i] = BTN_OFF_Sp[i]->add<Sprite>({.tag = kOnPictureTag, .at = metal::kPictureSize.center()},
+                                                  metal::litPicture(kEmblems[i]));
         addTouchPlate({.tag = kFirstPlateTag + i,
                        .at = {BTN_SHOW_X[i], BTN_SHOW_Y[i]},
                        .scale = kPlateGain * scale,
-                       .opacity = 0,
+                       .opacity = kTransparent,
                        .color = COL_YELLOW},
                       "PBTN_EXIT.png", {kPlateGain * side, kPlateGain * side});
     }

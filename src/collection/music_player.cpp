@@ -45,20 +45,20 @@ const std::string& PachiZukan::songCaption() const {
 
 void PachiZukan::MAKE_SONG_EXP_VUK() {
     const Vec2 at{WIN_SIZE.width / 2, std::lerp(BTN_BAR_TOP_Y, CD_BOTTOM_Y, 0.65f)};
-    add<Label>({.tag = kCaptionTag, .at = at, .opacity = 0, .color = COL_BLACK}, songCaption(),
+    add<Label>({.tag = kCaptionTag, .at = at, .opacity = kTransparent, .color = COL_BLACK}, songCaption(),
                systemFont("ArialRoundedMTBold", 1.8f * FONT_SIZE));
 }
 
 void PachiZukan::CHG_SONG_EXP() { child<Label>(kCaptionTag)->setText(songCaption()); }
 void PachiZukan::FADE_ON_SONG_EXP() { child(kCaptionTag)->setOpacity(kOpaque); }
-void PachiZukan::FADE_OFF_SONG_EXP() { child(kCaptionTag)->setOpacity(0); }
+void PachiZukan::FADE_OFF_SONG_EXP() { child(kCaptionTag)->setOpacity(kTransparent); }
 
 // ---- The disc
 
 void PachiZukan::addDiscs(bool turns) {
     cd_circle_sp = CD_frame->add<Sprite>({.tag = kDiscTag, .scale = CD_SCALE, .color = turns ? COL_WHITE : kLockedGrey},
                                          kDiscPicture);
-    onpu_sp = CD_frame->add<Sprite>({.tag = kTwinDiscTag, .scale = CD_SCALE, .opacity = 0}, kDiscPicture);
+    onpu_sp = CD_frame->add<Sprite>({.tag = kTwinDiscTag, .scale = CD_SCALE, .opacity = kTransparent}, kDiscPicture);
     if (turns) cd_circle_sp->run(spinForever(1));
 }
 
@@ -97,7 +97,7 @@ void PachiZukan::StartMusicMode() {
 
 void PachiZukan::CD_Animation_Start() {
     addDiscs(isSongUnlocked());
-    cd_circle_sp->setOpacity(0);
+    cd_circle_sp->setOpacity(kTransparent);
     cd_circle_sp->setScale(kFarZoom * CD_SCALE);
     cd_circle_sp->run(fadeTo(FADE_TIME, kOpaque));
     cd_circle_sp->run(sequence(scaleTo(FADE_TIME, CD_SCALE), call(this, &PachiZukan::CF_START_CD_STAR)));
@@ -118,7 +118,7 @@ void PachiZukan::EndMusicMode() {
 }
 
 void PachiZukan::CD_Animation_Stop() {
-    cd_circle_sp->run(fadeTo(FADE_TIME, 0));
+    cd_circle_sp->run(fadeTo(FADE_TIME, kTransparent));
     cd_circle_sp->run(sequence(scaleTo(FADE_TIME, kFarZoom * CD_SCALE), call(this, &PachiZukan::CF_END_CD_DEL)));
 }
 

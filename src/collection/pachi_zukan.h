@@ -42,6 +42,7 @@ public:
     bool ALL_TOUCH_DISABLE_FLG = false;  // the scene is being left
 
     static ScenePtr createScene();
+    static std::shared_ptr<PachiZukan> create();
     void setPlaymodePachi(Origin origin);
     void GetUserDefaultData();
     void READ_AUDIO_REAL_DATA() override;

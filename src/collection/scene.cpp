@@ -12,7 +12,9 @@ int indexOrFirst(int index, int count) { return index >= 0 && index < count ? in
 
 }  // namespace
 
-ScenePtr PachiZukan::createScene() { return makeScene(makeLayer<PachiZukan>()); }
+ScenePtr PachiZukan::createScene() { return makeScene(create()); }
+
+std::shared_ptr<PachiZukan> PachiZukan::create() { return makeLayer<PachiZukan>(); }
 
 void PachiZukan::setPlaymodePachi(Origin origin) {
     RETURN_TOP_FLG = origin != Origin::Play;
@@ -96,7 +98,7 @@ void PachiZukan::POPSCENE_ZUKAN_PRE() {
     ALL_TOUCH_DISABLE_FLG = true;
     BGM_STOP();
     PlayBTNPushSound();
-    addCover(kExitFadeTag, COL_WHITE, 0)
+    addCover(kExitFadeTag, COL_WHITE, kTransparent)
         .run(sequence(fadeTo(0.3f, kOpaque), delay(0.2f), call(this, &PachiZukan::POPSCENE_ZUKAN)));
 }
 

@@ -51,7 +51,7 @@ void writeBack(int character, const BikkuriBackData& back) {
 void setPictures(Sprite& card, const Plovik_Data& catalog, int character, const BikkuriBackData& back) {
     const auto replace = [&](int tag, const std::string& picture) {
         card.removeChild(tag);
-        card.add<Sprite>({.tag = tag, .at = kSize.center(), .opacity = 0}, picture);
+        card.add<Sprite>({.tag = tag, .at = kSize.center(), .opacity = kTransparent}, picture);
     };
     card.setPicture(catalog.GET_File_NAME_BBACK_IMG(back.RARE, 0, back.L0_NO));
     card.setSize(kSize);

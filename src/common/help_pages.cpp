@@ -19,14 +19,9 @@ std::string pagePicture(int page, int language) {
     return format("ZORBANTE_HELP_%d_%d.png", number, pictureLanguage(language));
 }
 
-std::string counterText(int page, int pageCount) { return format("[%d/%d]", page + 1, pageCount); }
-
 Label& addCounter(Node& panel, std::string text) {
-    auto& counter = panel.add<Label>(
-        {.tag = kCounterTag, .at = kPanelSize.at(0.5f, 0.12f), .opacity = kTransparent, .color = COL_BLACK},
-        std::move(text), systemFont("AppleGothic", 0.045f * kPanelSize.height));
-    counter.setShadow({0, 0, 0, 180 / 255.0f}, {2, -2}, 2);
-    return counter;
+    return asPageNumber(panel.add<Label>({.tag = kCounterTag, .opacity = kTransparent}, std::move(text),
+                                         systemFont("AppleGothic", 0.045f * kPanelSize.height)));
 }
 
 Button& addLink(Node& panel, int tag, float across, float scale, std::string_view picture) {
@@ -49,7 +44,7 @@ void MenuScene::addHelpPages(Node& panel, int pageCount, const Action& reveal) {
             {&S::HELP_NEXT_BTN_TOUCH_UP, &S::HELP_NEXT_BTN_TOUCH_DOWN, &S::HELP_NEXT_BTN_DRAG_OUT,
              &S::HELP_NEXT_BTN_DRAG_IN})
         .run(reveal);
-    addCounter(panel, counterText(0, pageCount)).run(reveal);
+    addCounter(panel, pageNumberText(0, pageCount)).run(reveal);
     addPanelPicture(panel, kPageTag, pagePicture(0, setting_lang_type), kTransparent).run(reveal);
 
     connect(addLink(panel, kMailTag, 0.5f, 0.5f, "LETTER_HEART_GOKANSOU.png"), this,
@@ -72,7 +67,7 @@ void MenuScene::showHelpPage(Action reveal) {
     for (const int tag : {kMailTag, kNewWorkTag}) {
         if (Node* link = panel->child(tag)) link->setOpacity(DSP_PLAY_HELP_MODE == kLinkPage ? kOpaque : kTransparent);
     }
-    counter->setText(counterText(DSP_PLAY_HELP_MODE, HELP_PAGE_MAX));
+    counter->setText(pageNumberText(DSP_PLAY_HELP_MODE, HELP_PAGE_MAX));
     page->setPicture(pagePicture(DSP_PLAY_HELP_MODE, setting_lang_type));
     page->stopAllActions();
     page->setOpacity(kTransparent);

@@ -5,16 +5,32 @@
 
 namespace plovik {
 
-// A scene whose window can hold the settings rows or the help pages: the title and the play scene.
+// What the title and the play scene share: notices, and a window that can hold the settings rows or the help pages.
 class MenuScene : public GameScene {
 public:
     static constexpr float kContentFadeSeconds = 0.4f;
 
+    // ---- notices.cpp: ribbons of one line (S) and of two (W), which enter from the right, rest and leave to the left.
+    // While one shows, another of its kind is dropped.
+    bool TERMINAL_MSG_S_FLG = false, TERMINAL_MSG_W_FLG = false;
+
+    void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& message);
+    void DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
+                                const std::string& message);
+    void DEL_TERMINAL_MESSAGE_S(Node* ribbon);
+    void DEL_TERMINAL_MESSAGE_W(Node* ribbon);
+    // A notice that answers something the player has just done.
+    void showReply(const std::string& message);
+    void showReply(const std::string& title, const std::string& message);
+
     // ---- settings_rows.cpp: each press changes a setting, its picture and the store
     // PACHI_TAMA is the capsule's switch, KIBA_SW the handle's and SHURI_SW the push button's.
-    void SETTING_BGM_BTN_TOUCH_DOWN(Button&sender), SETTING_SE_BTN_TOUCH_DOWN(Button&sender);
-    void SETTING_VIB_BTN_TOUCH_DOWN(Button&sender), SETTING_PACHI_TAMA_BTN_TOUCH_DOWN(Button&sender);
-    void SETTING_KIBA_SW_BTN_TOUCH_DOWN(Button&sender), SETTING_SHURI_SW_BTN_TOUCH_DOWN(Button&sender);
+    void SETTING_BGM_BTN_TOUCH_DOWN(Button& sender);
+    void SETTING_SE_BTN_TOUCH_DOWN(Button& sender);
+    void SETTING_VIB_BTN_TOUCH_DOWN(Button& sender);
+    void SETTING_PACHI_TAMA_BTN_TOUCH_DOWN(Button& sender);
+    void SETTING_KIBA_SW_BTN_TOUCH_DOWN(Button& sender);
+    void SETTING_SHURI_SW_BTN_TOUCH_DOWN(Button& sender);
     void CHANGE_BGM_IMG_FLG(), CHANGE_SE_IMG_FLG(), CHANGE_VIB_IMG_FLG(), CHANGE_KIBA_SW_IMG_FLG();
     virtual void CHANGE_PACHI_TAMA_IMG_FLG();
     virtual void CHANGE_SHURI_SW_IMG_FLG();
@@ -25,14 +41,22 @@ public:
 
     void SET_HELP_EXPLAIN_IMAGE();
     void SET_HELP_EXPLAIN_IMAGE_OPENING();  // waits for the panel to arrive
-    void HELP_BACK_BTN_TOUCH_UP(Button&sender), HELP_BACK_BTN_TOUCH_DOWN(Button&sender);
-    void HELP_BACK_BTN_DRAG_OUT(Button&sender), HELP_BACK_BTN_DRAG_IN(Button&sender);
-    void HELP_NEXT_BTN_TOUCH_UP(Button&sender), HELP_NEXT_BTN_TOUCH_DOWN(Button&sender);
-    void HELP_NEXT_BTN_DRAG_OUT(Button&sender), HELP_NEXT_BTN_DRAG_IN(Button&sender);
-    void HELP_MAIL_BTN_TOUCH_UP(Button&sender), HELP_MAIL_BTN_TOUCH_DOWN(Button&sender);
-    void HELP_MAIL_BTN_DRAG_OUT(Button&sender), HELP_MAIL_BTN_DRAG_IN(Button&sender);
-    void HELP_SHINSAKU_BTN_TOUCH_UP(Button&sender), HELP_SHINSAKU_BTN_TOUCH_DOWN(Button&sender);
-    void HELP_SHINSAKU_BTN_DRAG_OUT(Button&sender), HELP_SHINSAKU_BTN_DRAG_IN(Button&sender);
+    void HELP_BACK_BTN_TOUCH_UP(Button& sender);
+    void HELP_BACK_BTN_TOUCH_DOWN(Button& sender);
+    void HELP_BACK_BTN_DRAG_OUT(Button& sender);
+    void HELP_BACK_BTN_DRAG_IN(Button& sender);
+    void HELP_NEXT_BTN_TOUCH_UP(Button& sender);
+    void HELP_NEXT_BTN_TOUCH_DOWN(Button& sender);
+    void HELP_NEXT_BTN_DRAG_OUT(Button& sender);
+    void HELP_NEXT_BTN_DRAG_IN(Button& sender);
+    void HELP_MAIL_BTN_TOUCH_UP(Button& sender);
+    void HELP_MAIL_BTN_TOUCH_DOWN(Button& sender);
+    void HELP_MAIL_BTN_DRAG_OUT(Button& sender);
+    void HELP_MAIL_BTN_DRAG_IN(Button& sender);
+    void HELP_SHINSAKU_BTN_TOUCH_UP(Button& sender);
+    void HELP_SHINSAKU_BTN_TOUCH_DOWN(Button& sender);
+    void HELP_SHINSAKU_BTN_DRAG_OUT(Button& sender);
+    void HELP_SHINSAKU_BTN_DRAG_IN(Button& sender);
 
     // Only the Japanese help has the tenth page, with its two links.
     static constexpr int helpPagesIn(int language) { return language == kJapanese ? 10 : 9; }
@@ -42,10 +66,15 @@ protected:
 
     // ---- Where the two scenes differ
     enum class Press { Setting, Help, Feedback };
+    struct NoticeStyle {
+        int tag;
+        Action (*leave)(Action move);
+    };
 
     virtual const char* className() const = 0;  // for the log
     virtual Node* menuPanel() const = 0;        // null while the window is closed
     virtual bool takes(Press press) const = 0;
+    virtual NoticeStyle noticeStyle() const = 0;
 
     // With `fadesIn` the rows appear by themselves; without, the window is to unveil them.
     void addSettingsRows(Node& panel, bool fadesIn);
@@ -57,6 +86,9 @@ protected:
 private:
     enum class Link { Mail, NewWork };
 
+    bool claimNotice(bool& isShown, const char* method) const;
+    Node& launchRibbon(float waitSeconds, float staySeconds, float y, void (MenuScene::*remove)(Node*));
+    void endNotice(bool& isShown, Node* ribbon, const char* method) const;
     void pressSetting(void (MenuScene::*change)());
     bool stepLevel(int& level, int stateTag);
     void showHelpPage(Action reveal);

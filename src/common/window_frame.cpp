@@ -8,7 +8,6 @@
 namespace plovik {
 namespace {
 
-constexpr Color kDimColor{0, 0, 100};
 constexpr int kBorderTag = 0;
 constexpr int kAnswerTag = 30;
 
@@ -70,6 +69,15 @@ Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view p
     constexpr std::array kAcross{0.28f, 0.5f, 0.72f};
     const Vec2 at = kPanelSize.at(kAcross[static_cast<int>(answer)], up);
     return panel.add<Button>({.tag = kAnswerTag, .at = at, .scale = kScale}, picture, Size{285 * kScale, 105 * kScale});
+}
+
+std::string pageNumberText(int page, int pageCount) { return format("[%d/%d]", page + 1, pageCount); }
+
+Label& asPageNumber(Label& label) {
+    label.setPosition(kPanelSize.at(0.5f, 0.12f));
+    label.setColor(COL_BLACK);
+    label.setShadow(withOpacity(COL_BLACK, 180), {2, -2}, 2);
+    return label;
 }
 
 Action fadeOnArrival(float seconds, int opacity) { return fadeAfter(kWindowOpenSeconds, seconds, opacity); }

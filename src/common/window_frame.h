@@ -6,6 +6,7 @@ namespace plovik {
 
 // A window's content is laid out in the units of its panel.
 inline constexpr Size kPanelSize{640, 768};
+inline constexpr Color kDimColor{0, 0, 100};
 inline constexpr float kWindowOpenSeconds = 0.2f;
 inline constexpr float kWindowCloseSeconds = 0.3f;
 
@@ -42,6 +43,10 @@ enum class Answer { No, Only, Yes };
 // Adds a button of a question, on the left, in the middle or on the right, `up` being its height as a share of the
 // panel's.
 Button& addAnswerButton(Node& panel, Answer answer, float up, std::string_view picture);
+// "[2/9]", for a page that counts from 0.
+std::string pageNumberText(int page, int pageCount);
+// Gives a label the place and the look of a page number.
+Label& asPageNumber(Label& label);
 // Fades a node of the panel to `opacity` once the panel has arrived.
 Action fadeOnArrival(float seconds, int opacity = kOpaque);
 

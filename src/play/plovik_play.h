@@ -861,14 +861,6 @@ public:
     void DRAW_SLUMP_GRAPH();
     static std::string formatNumber(int number);  // with commas between the thousands
 
-    // ---- notices.cpp: ribbons of two lines (W) and of one (S); while one shows, another of its kind is dropped
-    bool TERMINAL_MSG_W_FLG = false, TERMINAL_MSG_S_FLG = false;
-
-    void DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
-                                const std::string& message);
-    void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& message);
-    void DEL_TERMINAL_MESSAGE_W(Node*ribbon), DEL_TERMINAL_MESSAGE_S(Node*ribbon);
-
     // ---- result.cpp: the end of a game: its graph, the title scroll (maki) and a row of buttons
     bool GEND_ALREADY_PUSH_FLG = false;                  // the home button has been pressed
     float TTL_MAKI_TARGET_X = 0, TTL_MAKI_TARGET_Y = 0;  // where the scroll comes to rest
@@ -937,6 +929,7 @@ public:
 
     const char* className() const override { return "PlovikPlay"; }
     bool takes(Press press) const override;
+    NoticeStyle noticeStyle() const override;
     void DSP_SETTING_INFO_MAIN(), DSP_SETTING_INFO_SUB();
     void CHANGE_PACHI_TAMA_IMG_FLG() override;
     void CHANGE_SHURI_SW_IMG_FLG() override;

@@ -56,13 +56,10 @@ void showHeading(Node& panel, int tag, std::string text, int mode) {
 }
 
 void addPageNumber(Node& panel) {
-    Label& number = addText(panel, kPageNumberTag, kPanelSize.at(0.5f, 0.12f), anchor::kCenter,
-                            systemFont(kCaptionFont, kTextSize));
-    number.setColor(COL_BLACK);
-    number.setShadow(withOpacity(COL_BLACK, 180), {2, -2}, 2);
+    asPageNumber(addText(panel, kPageNumberTag, {}, anchor::kCenter, systemFont(kCaptionFont, kTextSize)));
 }
 
-void showPageNumber(Node& panel, int page) { showText(panel, kPageNumberTag, format("[%d/%d]", page + 1, kPageCount)); }
+void showPageNumber(Node& panel, int page) { showText(panel, kPageNumberTag, pageNumberText(page, kPageCount)); }
 
 std::string moneyText(long long amount, int language) {
     switch (currencyOf(language)) {

@@ -1,3 +1,4 @@
+#include "common/metal_buttons.h"
 #include "title/plovik_top.h"
 
 namespace plovik {
@@ -7,7 +8,6 @@ enum MenuButton { kCredits, kCollection, kStorePage, kSettings, kHelp, kData };
 constexpr Plovik_Top::PerMenuButton<const char*> kMenuEmblems{"VINT", "MUSIC_MAKI", "HEART", "GIA", "QBOOK", "GRAPH"};
 
 constexpr Size kFooterPicture{640, 116};
-constexpr Size kMenuPicture{200, 200};
 constexpr Size kStartPicture{300, 100};
 constexpr int kLitPictureTag = 100;    // in a menu button
 constexpr int kPressedPictureTag = 1;  // in the start button
@@ -46,21 +46,19 @@ void Plovik_Top::Make_BTM_BTN_MAJAN() {
 }
 
 void Plovik_Top::Make_MJ_6_BTN() {
-    const float rowWidth = 0.96f * VISIBLE_SIZE.width;
-    const float side = 0.98f * rowWidth / kMenuButtonCount;
-    const float pitch = (rowWidth - side) / (kMenuButtonCount - 1);
-    const float scale = side / kMenuPicture.width;
+    const metal::Row row{VISIBLE_SIZE.width, kMenuButtonCount, 0.96f, 0.98f};
+    const float side = row.side(), scale = row.scale();
     MENU_ROW_Y = 2.0f * static_cast<float>(FOOTER_H);
 
     for (int n = 0; n < kMenuButtonCount; ++n) {
-        const float x = (VISIBLE_SIZE.width - rowWidth + side) / 2 + static_cast<float>(n) * pitch;
+        const float x = row.x(n);
         MENU_BTN_X[n] = MENU_BTN_HOME_X[n] = x;
         MENU_BTN_Y[n] = -2 * side;
         MENU_BTN_SP[n] =
             add<Sprite>({.tag = title_tag::kFirstMenuButton + n, .at = {MENU_BTN_X[n], MENU_BTN_Y[n]}, .scale = scale},
-                        format("PBTN_METAL_%s_OFF.png", kMenuEmblems[n]));
-        MENU_BTN_ON_SP[n] = MENU_BTN_SP[n]->add<Sprite>({.tag = kLitPictureTag, .at = kMenuPicture.center()},
-                                                        format("PBTN_METAL_%s_ON.png", kMenuEmblems[n]));
+                        metal::darkPicture(kMenuEmblems[n]));
+        MENU_BTN_ON_SP[n] = MENU_BTN_SP[n]->add<Sprite>({.tag = kLitPictureTag, .at = metal::kPictureSize.center()},
+                                                        metal::litPicture(kMenuEmblems[n]));
         addTouchPlate(
             {.tag = title_tag::kFirstMenuPlate + n, .at = {x, MENU_ROW_Y}, .scale = scale, .opacity = kTransparent},
             "PBTN_EXIT.png", {side, side});

@@ -7,7 +7,6 @@
 #include "common/about.h"
 #include "common/buttons.h"
 #include "common/menu_scene.h"
-#include "common/notice.h"
 #include "common/pressed_plates.h"
 #include "common/products.h"
 #include "common/window_frame.h"
@@ -117,7 +116,7 @@ public:
     void DEL_KABEGAMI();  // kabegami, "wallpaper": the splash before a game
     void PUSH_SCENE_ZUKAN();
 
-    // ---- windows.cpp: what all windows share, and the notices
+    // ---- windows.cpp: what all windows share
     using Handlers = ButtonHandlers<Plovik_Top>;
     static constexpr WindowFrame kWindow{title_tag::kDim, title_tag::kPanel};
 
@@ -125,7 +124,6 @@ public:
     bool POP_JIKKI_WIN_OPEN_FLG = false;  // the high-speed (jikki, "real machine") window covers it
     bool START_MENU_LOCK = false;
     float WINDOW_SCALE = 1;
-    bool TERMINAL_MSG_S_FLG = false, TERMINAL_MSG_W_FLG = false;  // a notice of one line, of two lines, is showing
 
     struct WindowStyle {
         void (Plovik_Top::*sound)() = nullptr;  // in place of the button sound
@@ -157,11 +155,6 @@ public:
     void DEL_START_BG_NO_AD();
     void DEL_START_POP();
     void DEL_START_POP_DESABLE();
-    void DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& text);
-    void DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
-                                const std::string& text);
-    void DEL_TERMINAL_MESSAGE_S(Node* ribbon);
-    void DEL_TERMINAL_MESSAGE_W(Node* ribbon);
 
     // ---- mode_window.cpp: red (kakuhen, "probability-up"), blue (tsujo, "normal") or gold (jissen, "in earnest")
     bool START_WIN_OPEN_FLG = false;
@@ -180,7 +173,7 @@ public:
     void JISSEN_BTN_DRAG_OUT(Button& sender);
     void JISSEN_BTN_DRAG_IN(Button& sender);
 
-    // ---- questions.cpp: quitting (APL_FIN), the connection error and the review request
+    // ---- quit_window.cpp: quitting (APL_FIN), and the connection error, which leaves no other choice
     bool NOW_DSP_APL_FIN_FLG = false;
 
     void DSP_APL_FIN_WINDOW();
@@ -196,6 +189,8 @@ public:
     void EXIT_ANDROID();
     [[noreturn]] void EXIT_IOS();
     void DSP_COM_ERR_WINDOW();
+
+    // ---- review_window.cpp: the request for a review, which is spoken in Japanese
     void DSP_REVIEW_KOTEI_WINDOW();  // kotei, "fixed"
     void DEL_REVIEW_WINDOW();
     void DEL_REVIEW_KOTEI_WINDOW();
@@ -300,8 +295,10 @@ public:
 
     // ---- help_window.cpp
     void DSP_HELP_WINDOW();
-    void HELP_CLOSE_BTN_TOUCH_UP(Button&sender), HELP_CLOSE_BTN_TOUCH_DOWN(Button&sender);
-    void HELP_CLOSE_BTN_DRAG_OUT(Button&sender), HELP_CLOSE_BTN_DRAG_IN(Button&sender);
+    void HELP_CLOSE_BTN_TOUCH_UP(Button& sender);
+    void HELP_CLOSE_BTN_TOUCH_DOWN(Button& sender);
+    void HELP_CLOSE_BTN_DRAG_OUT(Button& sender);
+    void HELP_CLOSE_BTN_DRAG_IN(Button& sender);
 
     // ---- settings_window.cpp
     void DSP_SETTING_WINDOW();
@@ -363,6 +360,7 @@ private:
     const char* className() const override { return "Plovik_Top"; }
     Node* menuPanel() const override { return kWindow.panel(*this); }
     bool takes(Press press) const override;
+    NoticeStyle noticeStyle() const override { return {title_tag::kNotice, backOut}; }
 
     MusicPlayer* musicPlayer_ = nullptr;
     Subscription playEnded_, collectionEnded_;

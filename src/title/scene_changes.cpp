@@ -74,8 +74,7 @@ void Plovik_Top::DEL_KABEGAMI() {
 }
 
 void Plovik_Top::PUSH_SCENE_ZUKAN() {
-    if (!ZUKAN_FUNC_OPEN_FLG)
-        return DSP_TERMINAL_MESSAGE_S(0, 2, 0.36f * VISIBLE_SIZE.height, local(kCollectionClosed));
+    if (!ZUKAN_FUNC_OPEN_FLG) return showReply(local(kCollectionClosed));
     if (PUSH_ZUKAN_GO_NOW_FLG) return trace("Plovik_Top::PUSH_SCENE_ZUKAN: already under way");
 
     PUSH_ZUKAN_GO_NOW_FLG = true;

@@ -3,21 +3,6 @@
 #include "title/plovik_top.h"
 
 namespace plovik {
-namespace {
-
-// One notice of a kind shows at a time; another is dropped.
-void showRibbon(Plovik_Top& title, bool& isShowing, const Notice& notice, void (Plovik_Top::*remove)(Node*)) {
-    if (std::exchange(isShowing, true)) return trace("Plovik_Top: a notice is showing already");
-    showNotice(title, notice, {title_tag::kNotice, backOut},
-               [&title, remove](Node& ribbon) { (title.*remove)(&ribbon); });
-}
-
-void removeRibbon(Node* ribbon, bool& isShowing) {
-    if (ribbon) ribbon->remove();
-    isShowing = false;
-}
-
-}  // namespace
 
 Sprite* Plovik_Top::openWindow() { return openWindow({}); }
 
@@ -92,19 +77,5 @@ void Plovik_Top::DEL_START_POP_DESABLE() {
     removeChild(title_tag::kPanel);
     NOW_DSP_APL_FIN_FLG = POP_WIN_OPEN_FLG = false;
 }
-
-void Plovik_Top::DSP_TERMINAL_MESSAGE_S(float waitSeconds, float staySeconds, float y, const std::string& text) {
-    showRibbon(*this, TERMINAL_MSG_S_FLG, {waitSeconds, staySeconds, y, std::nullopt, text},
-               &Plovik_Top::DEL_TERMINAL_MESSAGE_S);
-}
-
-void Plovik_Top::DSP_TERMINAL_MESSAGE_W(float waitSeconds, float staySeconds, float y, const std::string& title,
-                                        const std::string& text) {
-    showRibbon(*this, TERMINAL_MSG_W_FLG, {waitSeconds, staySeconds, y, title, text},
-               &Plovik_Top::DEL_TERMINAL_MESSAGE_W);
-}
-
-void Plovik_Top::DEL_TERMINAL_MESSAGE_S(Node* ribbon) { removeRibbon(ribbon, TERMINAL_MSG_S_FLG); }
-void Plovik_Top::DEL_TERMINAL_MESSAGE_W(Node* ribbon) { removeRibbon(ribbon, TERMINAL_MSG_W_FLG); }
 
 }  // namespace plovik

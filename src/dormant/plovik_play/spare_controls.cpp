@@ -35,7 +35,7 @@ void PlovikPlay::RCV_TwitterResponce(int code) {
     POP_WIN_OPEN_FLG = false;
     trace("PlovikPlay::%s() code=[%d]", __func__, code);
     if (code == kPosted && setting_lang_type == kJapanese) {
-        DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, 0.36f * VISIBLE_SIZE.height, "【御礼】", "ツイートありがとう！");
+        showReply("【御礼】", "ツイートありがとう！");
     }
 }
 

@@ -41,8 +41,7 @@ void PlovikPlay::POPSCENE_MJ_REAL() {
 // ---- To the collection and back
 
 void PlovikPlay::PUSHSCENE_ZUKAN() {
-    if (!ZUKAN_FUNC_OPEN_FLG)
-        return DSP_TERMINAL_MESSAGE_S(0, 2, 0.36f * VISIBLE_SIZE.height, local(kCollectionClosed));
+    if (!ZUKAN_FUNC_OPEN_FLG) return showReply(local(kCollectionClosed));
     if (PUSH_ZUKAN_GO_NOW_FLG || POPSCENE_NOW_FLG) return;
     PUSH_ZUKAN_GO_NOW_FLG = true;
     PlayBTNPushSound();

@@ -1,4 +1,5 @@
 #include "common/buttons.h"
+#include "common/metal_buttons.h"
 #include "common/window_frame.h"
 #include "play/plovik_play.h"
 #include "play/tags.h"
@@ -22,15 +23,14 @@ constexpr float kPictureFadeSeconds = 0.3f;
 constexpr float kButtonFadeSeconds = 0.6f;
 constexpr int kGamesBeforeEnglishProducts = 2;
 
-// The dark base shows through while the button is pressed.
-Button& addRoundButton(Node& panel, int tag, float across, const char* icon) {
+Button& addRoundButton(Node& panel, int tag, float across, const char* emblem) {
     const Vec2 at = kPanelSize.at(across, 0.74f);
     panel
         .add<Sprite>({.tag = tag - kBaseBelowButton, .at = at, .scale = 0.508f, .opacity = kTransparent},
-                     format("PBTN_METAL_%s_OFF.png", icon))
+                     metal::darkPicture(emblem))
         .run(fadeOnArrival(kButtonFadeSeconds));
     auto& button = panel.add<Button>({.tag = tag, .at = at, .scale = 0.5f, .opacity = kTransparent},
-                                     format("PBTN_METAL_%s_ON.png", icon), Size{200, 200});
+                                     metal::litPicture(emblem), metal::kPictureSize);
     button.run(fadeOnArrival(kButtonFadeSeconds));
     return button;
 }

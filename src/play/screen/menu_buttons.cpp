@@ -84,7 +84,7 @@ void PlovikPlay::SEISAN_BTN_TOUCH_UP(Button& sender) {
     if (!acceptLastPress(*this, sender, __func__)) return;
     DEL_EXIT_WINDOW();
     if (BONUS_PAY_PENDING_FLG) {
-        DSP_TERMINAL_MESSAGE_W(0.2f, 2.5f, 0.36f * VISIBLE_SIZE.height, local(kNoticeTitle), local(kNoCashOut));
+        showReply(local(kNoticeTitle), local(kNoCashOut));
     } else {
         GAME_END_ENTAME_MODE();
     }

@@ -1,9 +1,14 @@
 #include "play/plovik_play.h"
+#include "play/tags.h"
 
 // The settings and the help take the place of the menu's buttons on its panel, and close with it.
 namespace plovik {
 
 bool PlovikPlay::takes(Press) const { return !GAME_END_FLG_MJ; }
+
+MenuScene::NoticeStyle PlovikPlay::noticeStyle() const {
+    return {tag::kNotice, [](Action move) { return easeIn(3, std::move(move)); }};
+}
 
 void PlovikPlay::DSP_SETTING_INFO_MAIN() {
     DEL_DEFAULT_DSP_OBJ();

@@ -1,6 +1,9 @@
 #include "common/buttons.h"
+#include "common/metal_buttons.h"
 #include "common/title_scroll.h"
+#include "common/window_frame.h"
 #include "play/plovik_play.h"
+#include "play/screen/graph.h"
 #include "play/tags.h"
 
 namespace plovik {
@@ -12,13 +15,12 @@ constexpr int kPetalCarrierTag = 499999;
 constexpr int kButtonOnBaseTag = 2;
 constexpr int kRiseAction = 3;
 
+constexpr int kDimOpacity = 180;
 constexpr float kDimSeconds = 1.2f;
 constexpr float kPetalWaitSeconds = 2;
-constexpr Size kButtonSize{200, 200};
-constexpr Size kGraphSize{640, 420};
 
 struct RowButton {
-    const char* icon;
+    const char* emblem;
     ButtonHandlers<PlovikPlay> handlers;
 };
 
@@ -32,21 +34,18 @@ constexpr std::array<RowButton, 3> kRow{{
 // The buttons wait below the window until it has dimmed, then rise to stand under the graph.
 void addButtonRow(PlovikPlay& play) {
     const auto [width, height] = play.VISIBLE_SIZE;
-    const int count = std::ssize(kRow);
-    const float rowWidth = 0.8f * width;
-    const float side = 0.7f * rowWidth / count;
-    const float pitch = (rowWidth - side) / (count - 1);
+    const metal::Row row{width, std::ssize(kRow), 0.8f, 0.7f};
     const float graphBottom = play.MID_PANEL_Y - width * kGraphSize.height / kGraphSize.width / 2;
-    const float y = graphBottom - (play.ASPECT_TYPE == Aspect::Square ? 0.4f : 0.8f) * side;
+    const float y = graphBottom - (play.ASPECT_TYPE == Aspect::Square ? 0.4f : 0.8f) * row.side();
 
-    for (int index = 0; index < count; ++index) {
-        const auto& [icon, handlers] = kRow[index];
-        const float x = (width - rowWidth + side) / 2 + index * pitch;
-        auto& base = play.add<Sprite>(
-            {.tag = tag::kFirstResultButton + index, .at = {x, -height / 2}, .scale = side / kButtonSize.width},
-            format("PBTN_METAL_%s_OFF.png", icon));
-        connect(base.add<Button>({.tag = kButtonOnBaseTag, .at = kButtonSize.center()},
-                                 format("PBTN_METAL_%s_ON.png", icon), kButtonSize),
+    for (int index = 0; index < row.count; ++index) {
+        const auto& [emblem, handlers] = kRow[index];
+        const float x = row.x(index);
+        auto& base =
+            play.add<Sprite>({.tag = tag::kFirstResultButton + index, .at = {x, -height / 2}, .scale = row.scale()},
+                             metal::darkPicture(emblem));
+        connect(base.add<Button>({.tag = kButtonOnBaseTag, .at = metal::kPictureSize.center()},
+                                 metal::litPicture(emblem), metal::kPictureSize),
                 &play, handlers);
         base.run(sequence(delay(kDimSeconds), backOut(moveTo(0.3f, {x, y}))), kRiseAction);
     }
@@ -56,8 +55,8 @@ void addButtonRow(PlovikPlay& play) {
 
 void PlovikPlay::DSP_GAME_RESULT() {
     trace("PlovikPlay::DSP_GAME_RESULT-------------------------");
-    addCover(kDimTag, {0, 0, 100}, kTransparent)
-        .run(sequence(fadeTo(kDimSeconds, 180), call(this, &PlovikPlay::CF_MakeGameEndBtn)));
+    addCover(kDimTag, kDimColor, kTransparent)
+        .run(sequence(fadeTo(kDimSeconds, kDimOpacity), call(this, &PlovikPlay::CF_MakeGameEndBtn)));
 
     // Drawn after the end of the game, the graph carries the summary.
     if (GRAPH_BIG_STATUS_FLG) {
