@@ -58,6 +58,27 @@ TEST(CollectionVisit, HoldsARunningPayoutWhichGoesOnAfterTheReturn) {
     EXPECT_GT(game.balance(), 1000);
 }
 
+TEST(CollectionVisit, LeadsFromTheMenuBackToAGameThatCanBePlayedOnInAnUnknownLanguage) {
+    CollectionGame game({1}, {.language = 7});
+    game.enter(kBlueMode);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.openMenu();
+        game.MenuGame::press(MenuGame::kMusic);
+        ASSERT_TRUE(game.layer<PachiZukan>());
+        game.pressBack();
+        EXPECT_FALSE(game.hasMenu());
+    }
+    game.holdHandle();
+    EXPECT_EQ(game.play().HANDLE_ON_FLG, HandleState::Held);
+    game.releaseHandle();
+
+    game.changeSetting(kVibration);
+    game.pressBack();
+    game.cashOut();
+    ASSERT_TRUE(game.play().GAME_END_FLG_MJ);
+    EXPECT_THAT(game.stats().missing, IsEmpty()) << "English pictures stand in";
+}
+
 TEST(CollectionVisit, NotesTheReviewRequestFromThirtyCharactersOn) {
     for (const int count : {29, 30}) {
         std::vector<int> collected(count);

@@ -84,6 +84,15 @@ TEST(Menu, RefusesToCashOutUntilABonusHasBeenPaid) {
     EXPECT_EQ(gamesPlayed(), 1);
 }
 
+TEST(Menu, ItsMusicButtonOnlyShowsANoticeBeforeTheFirstCharacter) {
+    MenuGame game({.language = kJapanese});
+    game.enter(kBlueMode);
+    game.openMenu();
+    game.press(MenuGame::kMusic);
+    EXPECT_FALSE(game.hasMenu());
+    EXPECT_EQ(game.node(tag::kNotice).child<Label>(1)->text(), "図鑑機能はオープンしていません");
+}
+
 TEST(Menu, ItsButtonsDoNothingOnceTheGameHasEnded) {
     for (const bool isInSettings : {false, true}) {
         MenuGame game;

@@ -67,6 +67,15 @@ TEST(Result, ShowsItsSummaryWhateverTheGraphWasDoing) {
     }
 }
 
+TEST(Result, KeepsItsSummaryWhenTheLastSpinWasAboutToFreeze) {
+    MenuGame game;
+    game.resume({.held = {hit(Presentation::Freeze)}});
+    ASSERT_TRUE(game.waitUntil([&] { return game.play().KAITEN_CHU_FLG; }));
+    game.cashOut();
+    ASSERT_TRUE(game.play().GAME_END_FLG_MJ);
+    EXPECT_FALSE(game.waitUntil([&] { return graphTexts(game).empty(); }, 30));
+}
+
 TEST(PopUps, OpenOneAtATimeAndGiveTouchesBackByEachOfTheirButtons) {
     struct Case {
         void (PlovikPlay::*open)();
