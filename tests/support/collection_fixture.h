@@ -10,7 +10,8 @@ class CollectionGame : public MenuGame {
 public:
     using Control = PachiZukan::Control;
 
-    explicit CollectionGame(const std::vector<int>& collected, replay::Options options = {}) : MenuGame(options) {
+    explicit CollectionGame(const std::vector<int>& collected, const replay::Options& options = {})
+        : MenuGame(options) {
         keys::kCollectionOpen.write(true);
         for (const int character : collected) keys::kCollected(character).write(true);
         catalog.Init_Bikkuri_Data(options.language);

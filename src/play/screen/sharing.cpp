@@ -25,7 +25,7 @@ void PlovikPlay::Push_TWITTER_PACHI_CHIEN() {
 }
 
 std::string PlovikPlay::GetTwitterTxt() const {
-    const std::string LBL_MESSAGE = shareText(setting_lang_type, format("#slot #%s", about::kTitle.english).c_str());
+    std::string LBL_MESSAGE = shareText(setting_lang_type, format("#slot #%s", about::kTitle.english).c_str());
     trace("PlovikPlay::Push_TWITTER_PACHI() LBL_MESSAGE.c_str() =[%s] ", LBL_MESSAGE.c_str());
     return LBL_MESSAGE;
 }
