@@ -35,6 +35,7 @@ protected:
             byTops[{grid.left.top, grid.center.top, grid.right.top}] = grid;
         }
         std::vector<Grid> grids;
+        grids.reserve(byTops.size());
         for (const auto& [tops, grid] : byTops) grids.push_back(grid);
         return grids;
     }
