@@ -107,9 +107,9 @@ TEST_F(RealVm, OpensWebLinksOnlyAndNeverThroughAShell) {
         EXPECT_EQ(NetLauncher::CanOpen_URLScheme(target), 0) << target;
     }
     NetLauncher::launchUrl("file:///etc/passwd");
-    NetLauncher::launchUrl("https://example.org/鳥獣?a=$(id) b;c");
+    NetLauncher::launchUrl("https://example.org/蛙と兎?a=$(id) b;c");
     ASSERT_TRUE(deliverUntil([&] { return !opened().empty(); }));
-    EXPECT_EQ(opened(), "[https://example.org/鳥獣?a=$(id) b;c]");
+    EXPECT_EQ(opened(), "[https://example.org/蛙と兎?a=$(id) b;c]");
 }
 
 TEST_F(RealVm, KeepsAPostAndAnswersLater) {
