@@ -64,7 +64,7 @@ void browse(BenchGame& game, const Callback& begin) {
 }
 
 // From the start of the spin to the end of its bonus.
-auto winning(SavedGame saved, bool hasHeavyEffects = false) {
+auto winning(const SavedGame& saved, bool hasHeavyEffects = false) {
     return [=](BenchGame& game, const Callback& begin) {
         keys::kHeavyEffects.write(hasHeavyEffects);
         game.resume(saved);

@@ -5,7 +5,7 @@
 namespace art::cabinet {
 
 void addInEachLanguage(Pictures& pictures, const std::string& stem, Size size,
-                       std::function<void(cairo_t*, Language)> draw, int digits) {
+                       const std::function<void(cairo_t*, Language)>& draw, int digits) {
     for (Language language : kLanguages) {
         pictures.add(stem + '_' + padded(code(language), digits), size, [=](cairo_t* cr) { draw(cr, language); });
     }

@@ -10,7 +10,7 @@ inline constexpr Size kWindowSize{640, 768};
 
 // Adds STEM_1 to STEM_4, or STEM_01 to STEM_04 with two `digits`.
 void addInEachLanguage(Pictures& pictures, const std::string& stem, Size size,
-                       std::function<void(cairo_t*, Language)> draw, int digits = 1);
+                       const std::function<void(cairo_t*, Language)>& draw, int digits = 1);
 
 // A black lacquer plaque with pointed ends and gold letters.
 void drawPlaque(cairo_t* cr, Rect box, const Phrase& words, Language language);

@@ -58,7 +58,7 @@ int alphaOf(std::uint32_t pixel) { return channel(pixel, kShifts.front()); }
 Bitmap sharpened(const Bitmap& soft) {
     constexpr int kReach = 2;
     constexpr std::array kNeighbours{-kReach, kReach, -kReach * kSide, kReach * kSide};
-    const Bitmap sharp(soft.size());
+    Bitmap sharp(soft.size());
     const auto in = soft.pixels(), out = sharp.pixels();
     for (int i = kReach * kSide; i < (kSide - kReach) * kSide; ++i) {
         if (alphaOf(in[i]) < kFaint) continue;
@@ -82,7 +82,7 @@ Bitmap enlarged(const std::string& emoji) {
     const Handling handling = handlingOf(emoji);
     const Bitmap bitmap({kSide, kSide});
     bitmap.draw([&](cairo_t* cr) {
-        const Saved turned(cr, {kSide / 2, kSide / 2}, 1, handling.degrees);
+        const Saved turned(cr, {kSide / 2.0, kSide / 2.0}, 1, handling.degrees);
         if (handling.mirrored) cairo_scale(cr, -1, 1);
         // A slight blur melts the steps of the glyph's pixels, which sharpening would bring out.
         blurred(cr, kMelt,

@@ -186,7 +186,8 @@ Rect extentOfCast(const Scene& scene) {
     constexpr int kShrink = 4, kRoom = 240, kSketchSide = (kCardSide + 2 * kRoom) / kShrink;
     const Bitmap sketch({kSketchSide, kSketchSide});
     sketch.draw([&](cairo_t* cr) {
-        const Saved shrunk(cr, {kRoom / kShrink, kRoom / kShrink}, 1.0 / kShrink);
+        constexpr int kShrunkRoom = kRoom / kShrink;
+        const Saved shrunk(cr, {kShrunkRoom, kShrunkRoom}, 1.0 / kShrink);
         drawCast(cr, scene);
     });
     const Rect box = coveredBox(sketch);

@@ -31,7 +31,7 @@ void drawKanjiNumeral(cairo_t* cr, int number) {
                   8);
 }
 
-Draw beltText(std::string text, Rect box, Align align, Color color, double size = 0) {
+Draw beltText(const std::string& text, Rect box, Align align, Color color, double size = 0) {
     return [=](cairo_t* cr) {
         drawText(cr, text, box,
                  {.fill = {{0.1, kWhite}, {0.8, color}},
@@ -44,7 +44,7 @@ Draw beltText(std::string text, Rect box, Align align, Color color, double size 
 }
 
 // "1/" is followed on screen by white digits, so it is lettered like them.
-Draw stateLabel(std::string state, Color color) {
+Draw stateLabel(const std::string& state, Color color) {
     return [=](cairo_t* cr) {
         beltText(state, {2, 4, 112, 42}, Align::Right, color, 34)(cr);
         beltText("1/", {114, 3, 48, 44}, Align::Right, kWhite)(cr);

@@ -120,7 +120,7 @@ void drawClosedCapsule(cairo_t* cr, Color color) {
 }
 
 // An opened part lies where it does on the closed capsule, whose picture is 3.2 times smaller.
-Draw openedPart(Draw part) {
+Draw openedPart(const Draw& part) {
     return [=](cairo_t* cr) {
         const Saved saved(cr, {320, 320}, 0.92 * 3.2);
         part(cr);

@@ -94,6 +94,7 @@ Curve oval(Point centre, double radiusX, double radiusY, double degrees) {
 
 Curve tube(const Curve& spine, const std::vector<double>& radii) {
     std::vector<Point> knots;
+    knots.reserve(radii.size());
     for (const double radius : radii) knots.push_back({static_cast<double>(knots.size()) * 100, radius});
     const Curve profile = openCurve(knots);
     return ribbon(spine, [&](double share) {

@@ -111,8 +111,8 @@ private:
     }
 
     void spiral() const {
-        std::vector<Point> coil;
-        for (int eighth = 0; eighth < 18; ++eighth) coil.push_back(turned({0.12 + 0.065 * eighth, 0}, 45 * eighth));
+        std::vector<Point> coil(18);
+        for (int i = 0; i < std::ssize(coil); ++i) coil[i] = turned({0.12 + 0.065 * i, 0}, 45 * i);
         stroke(coil, 0.8);
     }
 

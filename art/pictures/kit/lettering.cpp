@@ -130,7 +130,7 @@ Bitmap emojiBitmap(std::string_view emoji) {
         });
     }
     // A surface may not be the source of two threads at once, so each caller gets a copy.
-    const Bitmap copy(kNativePixels);
+    Bitmap copy(kNativePixels);
     std::ranges::copy(found->second.pixels(), copy.pixels().begin());
     return copy;
 }

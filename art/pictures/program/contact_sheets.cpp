@@ -43,7 +43,7 @@ Bitmap thumbnail(const Bitmap& rendered, const Picture& picture, int cell) {
     const auto [width, height] = picture.size;
     const double scale = std::min({1.0, cell / std::sqrt(width * height), 1.0 * (kSheetWidth - 2 * kGap) / width});
     const Rect box{0, 0, std::ceil(width * scale), std::ceil(height * scale)};
-    const Bitmap small({static_cast<int>(box.w), static_cast<int>(box.h)});
+    Bitmap small({static_cast<int>(box.w), static_cast<int>(box.h)});
     small.draw([&](cairo_t* cr) { drawBitmap(cr, rendered, box); });
     return small;
 }

@@ -40,7 +40,7 @@ std::vector<Picture> chosenPictures(const Options& options) {
 
 Bitmap render(const Picture& picture) {
     const int density = static_cast<int>(picture.density);
-    const Bitmap bitmap({picture.size.width * density, picture.size.height * density});
+    Bitmap bitmap({picture.size.width * density, picture.size.height * density});
     bitmap.draw([&](cairo_t* cr) {
         cairo_scale(cr, density, density);
         picture.draw(cr);

@@ -6,7 +6,7 @@
 namespace art {
 
 // The name with the given fill and outlines. The letters lie in the same place whatever these are.
-void drawGameName(cairo_t* cr, Language language, Rect box, const Stops& fill, const std::vector<Outline>& outlines);
+void drawGameName(cairo_t* cr, Language language, Rect box, const Stops& inside, const std::vector<Outline>& outlines);
 // The name in vermilion, edged with ink and white.
 void drawInkedGameName(cairo_t* cr, Language language, Rect box);
 

@@ -65,7 +65,7 @@ void sing(const std::string& sounds, double seconds, const std::string& notes, A
         const double vibrato = kVibratoSemitones * std::sin(kTurn * kVibratoHertz * time);
         const double hertz = kConcertA * std::exp2((glide(tune, progress, std::identity()) + vibrato) / kOctave);
         phase += kTurn * hertz / kSampleRate;
-        const double air = breath.lowPass(static_cast<float>(noise()) / noise.max() - 0.5f);
+        const double air = breath.lowPass(static_cast<float>(noise()) / static_cast<float>(noise.max()) - 0.5f);
         const double envelope = std::min({1.0, time / kAttackSeconds, (seconds - time) / kReleaseSeconds});
         const float sample = kLevel * envelope * std::lerp(air, vowel(mouth, hertz, phase), mouth.voicing);
         audio.push_back({sample, sample});

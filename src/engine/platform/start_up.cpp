@@ -23,7 +23,7 @@ int parseSide(std::string_view text) {
 std::filesystem::path executableFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string findAssetFolder() {
-    const std::string folder = executableFolder() / "assets";
+    std::string folder = executableFolder() / "assets";
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the asset folder is missing: " + folder);
     return folder;
 }
