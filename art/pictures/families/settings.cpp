@@ -5,18 +5,13 @@
 namespace art::cabinet {
 namespace {
 
-constexpr double kShownScale = 0.68;
 constexpr Rect kTag{6, 14, 308, 88};
-constexpr Size kHeadingSize{760, 180}, kCaptionSize{320, 120}, kSwitchSize{240, 120};
+constexpr Size kHeadingSize{360, 100}, kCaptionSize{320, 120}, kSwitchSize{240, 120};
 constexpr Rect kSwitchPlate{6, 8, 228, 100};
 constexpr int kLoudestLevel = 4;
 
-// Drawn so that, shown at `scale` about its place in the window, it is the heading of every other window.
-void drawSettingsHeading(cairo_t* cr, Language language, double scale) {
-    cairo_translate(cr, kHeadingSize.width / 2.0, kHeadingSize.height / 2.0);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_translate(cr, -kWindowSize.width / 2.0, -kWindowSize.height / 10.0);
-    drawHeading(cr, {"設定", "Settings", "設定", "设置"}, language);
+void drawSettingsHeading(cairo_t* cr, Language language) {
+    drawPlaque(cr, {8, 6, 344, 82}, {"設定", "Settings", "設定", "设置"}, language);
 }
 
 void drawCaption(cairo_t* cr, const Phrase& words, Language language) {
@@ -60,10 +55,8 @@ void drawLevelMeter(cairo_t* cr, int level) {
 }
 
 void addSettings(Pictures& pictures) {
-    addInEachLanguage(pictures, "SETTING_SETTEI_TXT", kHeadingSize,
-                      [](cairo_t* cr, Language language) { drawSettingsHeading(cr, language, kShownScale); });
-    pictures.add("SETTING_SETTEI_TXT", kHeadingSize,
-                 [](cairo_t* cr) { drawSettingsHeading(cr, Language::Japanese, 1); });
+    addInEachLanguage(pictures, "SETTING_SETTEI_TXT", kHeadingSize, drawSettingsHeading);
+    pictures.add("SETTING_SETTEI_TXT", kHeadingSize, [](cairo_t* cr) { drawSettingsHeading(cr, Language::Japanese); });
     pictures.add("SETTING_BGM_TXT", kCaptionSize, [](cairo_t* cr) { drawChannelCaption(cr, Icon::Note, "BGM"); });
     pictures.add("SETTING_SE_TXT", kCaptionSize, [](cairo_t* cr) { drawChannelCaption(cr, Icon::Speaker, "SE"); });
     const auto addCaption = [&](const std::string& name, Phrase words) {
