@@ -28,6 +28,26 @@ TEST(Touches, ReachTheWholeHandleInEveryWindowShape) {
     }
 }
 
+TEST(Touches, AFingerLiftedUnderTheMenuLetsGoOfTheHandleAndOfItsButton) {
+    PlayGame game;
+    keys::kAutoPushButton.write(true);  // which leaves a press that has begun to the finger
+    PlovikPlay& play = game.resume({.held = {hit(Presentation::Goddess)}});
+    const auto liftUnderMenu = [&] {
+        game.holdHandle();
+        game.back();
+        game.wait(4);
+        game.releaseHandle();
+        game.back();
+        game.wait(1);
+    };
+    liftUnderMenu();
+    EXPECT_EQ(play.HANDLE_ON_FLG, HandleState::Off);
+
+    ASSERT_TRUE(game.waitUntil([&] { return play.OSE_BTN_STANDBY_FLG == Latch::Set; }, 120));
+    liftUnderMenu();
+    EXPECT_TRUE(game.waitForBonus(20));
+}
+
 TEST(Touches, EnlargeTheGraphAndAreCountedUpToFour) {
     PlayGame game;
     PlovikPlay& play = game.enter(kBlueMode);

@@ -83,11 +83,12 @@ void PlovikPlay::onTouchMoved(Vec2) {
 }
 
 void PlovikPlay::onTouchEnded(Vec2 location) {
-    if (!hearsTouches(*this)) return;
-    // The handle and its button are let go wherever the finger has slid to.
+    if (GAME_END_FLG_MJ || POPSCENE_NOW_FLG) return;
+    // The handle and its button are let go wherever the finger has slid to, even if a window has opened meanwhile.
     if (HANDLE_ON_FLG == HandleState::Held) HANDLE_OFF_ANIMATION();
     completePushButtonPress(*this);
 
+    if (!hearsTouches(*this)) return;
     for (const std::vector plates = TOUCH_TAG_LIST; const int plate : plates) {
         if (isTouched(plate, location)) tapPlate(*this, plate);
     }
