@@ -108,6 +108,7 @@ void GoddessFigure::fadeParts(float waitSeconds, float seconds, float share) {
 }
 
 void GoddessFigure::LOOP_CLOSE_EYE() {
+    if (!FACE_SP) return trace("PlovikPlay::LOOP_CLOSE_EYE() FACE_SP==NULL) リターン　XXXXXXXXXXXXXXXXXXXX");
     const float stepSeconds = (0.4f + static_cast<float>(randomBelow(200)) / 1000) / 6;
     Action cycle = sequence(delay(randomSeconds(4, 3000)), blink(stepSeconds));
     if (oneIn(4)) cycle.then(delay(2 * stepSeconds)).then(blink(stepSeconds));

@@ -11,6 +11,9 @@ constexpr int kRearZ = 50109;
 // How far below her resting place things stand, in heights of the figure.
 constexpr float kHiddenDepth = 0.7f, kAuraDepth = 0.5f, kAuraGoneDepth = 1.2f;
 
+// The log files her rising and floating with her blinking.
+constexpr const char* kIdleMotion = "LOOP_CLOSE_EYE";
+
 float widthOf(const PlovikPlay& play) { return 1.2f * play.VISIBLE_SIZE.width; }
 
 Vec2 place(const PlovikPlay& play, float depth = 0) {
@@ -58,13 +61,13 @@ void PlovikPlay::MakeWoman_FELMO() {
 }
 
 void PlovikPlay::DISP_WMAN_FELMO() {
-    if (auto* figure = figureOf(*this, __func__)) {
+    if (auto* figure = figureOf(*this, kIdleMotion)) {
         figure->run(sequence(moveTo(10, place(*this)), call(this, &PlovikPlay::UP_DOWN_WMAN_FELMO)));
     }
 }
 
 void PlovikPlay::UP_DOWN_WMAN_FELMO() {
-    if (auto* figure = figureOf(*this, __func__)) figure->startFloating(place(*this), 0.05f * VISIBLE_SIZE.width);
+    if (auto* figure = figureOf(*this, kIdleMotion)) figure->startFloating(place(*this), 0.05f * VISIBLE_SIZE.width);
 }
 
 void PlovikPlay::HIMIKO_FADE_ON(float waitSeconds, float seconds) { fade(*this, waitSeconds, seconds, 1); }

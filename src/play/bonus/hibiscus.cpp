@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/motion.h"
 #include "play/plovik_play.h"
 
@@ -28,14 +30,33 @@ constexpr float kPetalsFly = 0.5f, kPetalsMeet = 0.9f, kPistilLights = 1.4f, kPe
 // The closing: the lights go out, then the flower bursts; each takes a beat.
 constexpr float kBursts = 0.6f, kBeat = 0.3f;
 
-Node* require(PlovikPlay& play, int nodeTag, const char* name, const char* caller) {
-    Node* node = play.child(nodeTag);
+// What the log calls the flower's parts.
+struct NamedPart {
+    int tag;
+    const char* name;
+};
+constexpr NamedPart kNamedRearFlash{kRearFlash, "RAINBOW_1_SP"}, kNamedFrontFlash{kFrontFlash, "RAINBOE_1_SP"};
+constexpr NamedPart kNamedRing{kRing, "RAINBOW_EN_SP"}, kNamedLitPistil{kLitPistil, "MESHIBE_ON_SP"};
+constexpr NamedPart kNamedLitPetals{kLitPetals, "HIBIS_ON_SP"}, kNamedUnlitPistil{kUnlitPistil, "HIBIS_ON_SP"};
+
+Node* require(Node& parent, int nodeTag, const char* name, const char* caller) {
+    Node* node = parent.child(nodeTag);
     if (!node) trace("PlovikPlay::%s ERROR %s NULL RETURN", caller, name);
     return node;
 }
 
-// A flower has all its parts for as long as it stands.
 Node* flowerOf(PlovikPlay& play, const char* caller) { return require(play, kFlower, "HIBIS_BASE_SP", caller); }
+
+// Logs the first part that is missing.
+bool hasParts(Node& flower, std::initializer_list<NamedPart> parts, const char* caller) {
+    return std::ranges::all_of(parts, [&](NamedPart part) { return require(flower, part.tag, part.name, caller); });
+}
+
+// The flower, if it has these parts. The steps of the glitter log under the names of the two that start it.
+Node* glitteringFlower(PlovikPlay& play, std::initializer_list<NamedPart> parts) {
+    Node* flower = flowerOf(play, "START_HIBISCUS_GIRAGIRA");
+    return flower && hasParts(*flower, parts, "START_GIRA_FADE_LOOP") ? flower : nullptr;
+}
 
 Sprite& addPart(Node& flower, int partTag, int z, const char* picture, float scale = 1) {
     return flower.add<Sprite>(
@@ -78,8 +99,13 @@ void putOutLights(Node& flower) {
 void scatterPetals(Node& flower) {
     flower.child(kUnlitPistil)->run(fadeAfter(kBursts, kBeat, kTransparent));
     for (int i = 0; i < kPetalCount; ++i) {
+        Node* petal = flower.child(i + 1);
+        if (!petal) {
+            trace("PlovikPlay::BIRA_SP[%d] NULL ERR ", i);
+            continue;
+        }
         const Vec2 start{BIRA_INI_HST[i], BIRA_INI_VST[i]};
-        flower.child(i + 1)->run(sequence(fadeAfter(kBursts, 0, kOpaque), easeIn(2, moveTo(kBeat, start))));
+        petal->run(sequence(fadeAfter(kBursts, 0, kOpaque), easeIn(2, moveTo(kBeat, start))));
         trace("PlovikPlay::BIRA_SP[%d] DEL OK BIRA_INI_HST=[%3.0f] BIRA_INI_VST=[%3.0f] ", i, start.x, start.y);
     }
 }
@@ -106,7 +132,7 @@ void PlovikPlay::DISP_HIBISCUS() {
 // The two flashes turn against each other and pulse out of step.
 void PlovikPlay::START_HIBISCUS_GIRAGIRA() {
     Node* flower = flowerOf(*this, __func__);
-    if (!flower) return;
+    if (!flower || !hasParts(*flower, {kNamedRearFlash, kNamedFrontFlash}, __func__)) return;
     Node& rear = *flower->child(kRearFlash);
     rear.run(spinForever(2.2f), kTurning);
     rear.run(repeatForever(scaleTo(0.3f, 1.2f), scaleTo(0.3f, 1.8f)), kPulsing);
@@ -117,7 +143,7 @@ void PlovikPlay::START_HIBISCUS_GIRAGIRA() {
 
 void PlovikPlay::START_GIRA_FADE_LOOP() {
     DSP_HIBISCUS_FLG = HibiscusState::Glittering;
-    Node* flower = flowerOf(*this, __func__);
+    Node* flower = glitteringFlower(*this, {kNamedRing, kNamedLitPistil});
     if (!flower) return;
     flower->child(kRing)->run(repeatForever(fadeTo(0.2f, 20), fadeTo(0.2f, 100)), kFlickering);
     flower->child(kLitPistil)->run(repeatForever(fadeTo(0.24f, 100), fadeTo(0.24f, kOpaque)), kFlickering);
@@ -126,14 +152,14 @@ void PlovikPlay::START_GIRA_FADE_LOOP() {
 }
 
 void PlovikPlay::START_GIRA_IMG_CHANGE_LOOP() {
-    Node* flower = flowerOf(*this, __func__);
+    Node* flower = glitteringFlower(*this, {kNamedRing});
     if (!flower) return;
     GIRA_IMG_NO = 1;
     flower->child(kRing)->run(repeatForever(delay(0.21f), call(this, &PlovikPlay::GO_GIRA_IMG_CHANGE)), kCycling);
 }
 
 void PlovikPlay::GO_GIRA_IMG_CHANGE() {
-    Node* flower = flowerOf(*this, __func__);
+    Node* flower = glitteringFlower(*this, {kNamedRing});
     if (!flower) return;
     if (DSP_HIBISCUS_FLG != HibiscusState::Glittering) {
         return trace("PlovikPlay::GO_GIRA_IMG_CHANGE GUARD DSP_HIBISCUS_FLG != 1 NULL RETURN");
@@ -146,7 +172,9 @@ void PlovikPlay::END_HIBISCUS() {
     DSP_HIBISCUS_FLG = HibiscusState::OpeningOrClosing;
     Node* darkScreen = require(*this, kDarkScreen, "HIBIS_BLACK_Sp", __func__);
     Node* flower = darkScreen ? flowerOf(*this, __func__) : nullptr;
-    if (!flower) return;
+    const auto parts = {kNamedRearFlash, kNamedFrontFlash,  kNamedRing,
+                        kNamedLitPetals, kNamedUnlitPistil, kNamedLitPistil};
+    if (!flower || !hasParts(*flower, parts, __func__)) return;
     putOutLights(*flower);
     scatterPetals(*flower);
     darkScreen->run(fadeAfter(kBursts, kBeat, kTransparent));

@@ -19,6 +19,14 @@ Vec2 place(const PlovikPlay& play, float widths) {
     return {widths * play.VISIBLE_SIZE.width, play.MID_PANEL_Y + 0.05f * play.VISIBLE_SIZE.width};
 }
 
+Sprite* require(Node& parent, int childTag, const char* name, const char* caller) {
+    auto* child = parent.child<Sprite>(childTag);
+    if (!child) trace("PlovikPlay::%s() %s NULL リターン!!!!!!!!!!!", caller, name);
+    return child;
+}
+
+Node* frameLightOf(PlovikPlay& play, const char* caller) { return partOf(play, kFrameLight, "ROU_PFRAME_SP", caller); }
+
 Action blinking(float fadeSeconds, int first, int second) {
     return repeatForever(fadeTo(fadeSeconds, first), delay(kBlinkHoldSeconds), fadeTo(fadeSeconds, second));
 }
@@ -53,9 +61,12 @@ bool needsRoulette(const PlovikPlay& play) {
 }  // namespace
 
 Node* roulette::wheelOf(PlovikPlay& play, const char* caller) {
-    Node* wheel = play.child(tag::kRoulette);
-    if (!wheel) trace("PlovikPlay::%s() ROU_BASE_SP NULL リターン!!!!!!!!!!!", caller);
-    return wheel;
+    return require(play, tag::kRoulette, "ROU_BASE_SP", caller);
+}
+
+Sprite* roulette::partOf(PlovikPlay& play, int partTag, const std::string& name, const char* caller) {
+    Node* wheel = wheelOf(play, caller);
+    return wheel ? require(*wheel, partTag, name.c_str(), caller) : nullptr;
 }
 
 void PlovikPlay::BONUS_MAIN_END_ENSHUTSU_PRE() {
@@ -105,13 +116,11 @@ void PlovikPlay::ROU_ROOP_OPENING() {
 }
 
 void PlovikPlay::ROU_RFRAME_BLINK_START() {
-    if (Node* wheel = wheelOf(*this, __func__)) {
-        wheel->child(kFrameLight)->run(blinking(0.15f, 180, kTransparent), kFrameBlink);
-    }
+    if (Node* light = frameLightOf(*this, __func__)) light->run(blinking(0.15f, 180, kTransparent), kFrameBlink);
 }
 
 void PlovikPlay::ROU_RFRAME_BLINK_STOP() {
-    if (Node* wheel = wheelOf(*this, __func__)) putOut(*wheel->child(kFrameLight), kFrameBlink);
+    if (Node* light = frameLightOf(*this, __func__)) putOut(*light, kFrameBlink);
 }
 
 // Neighbouring segments blink in turn.

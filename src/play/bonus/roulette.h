@@ -2,7 +2,7 @@
 
 #include "play/plovik_play.h"
 
-// The nodes of the roulette wheel, which has all of them for as long as it stands.
+// The nodes of the roulette wheel.
 namespace plovik::roulette {
 
 inline constexpr Size kSize{640, 640};
@@ -16,5 +16,7 @@ inline constexpr int kResultWords = 31, kResultOdds = 32;
 
 // The wheel; if it is missing, that is logged as the reason why `caller` does nothing.
 Node* wheelOf(PlovikPlay& play, const char* caller);
+// Likewise one of its children, which the log calls `name`.
+Sprite* partOf(PlovikPlay& play, int partTag, const std::string& name, const char* caller);
 
 }  // namespace plovik::roulette

@@ -48,10 +48,10 @@ void PlovikPlay::ROU_ROOP_START(float stepSeconds) {
 }
 
 void PlovikPlay::ROU_PIKA_NO(int segment) {
-    Node* wheel = wheelOf(*this, __func__);
-    if (!wheel) return;
     for (int other = 0; other < kSegments; ++other) {
-        wheel->child(lampOf(other))->setOpacity(other == segment ? kOpaque : kTransparent);
+        Node* lamp = partOf(*this, lampOf(other), format("ROU_PIKA_SP[%d]", other), __func__);
+        if (!lamp) return;
+        lamp->setOpacity(other == segment ? kOpaque : kTransparent);
     }
     ROU_PIKA_NOW_NO = segment;
     if (!GAME_END_FLG_MJ) PlayRULETSound_ANDROID();

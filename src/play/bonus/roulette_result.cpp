@@ -65,13 +65,13 @@ void PlovikPlay::ROU_ROOP_END_ENSHUTSU_1() { showTextsNext(*this, __func__); }
 void PlovikPlay::ROU_ROOP_END_ENSHUTSU_2() { showTextsNext(*this, __func__); }
 
 void PlovikPlay::ROU_TXT_ANIMATION() {
-    Node* wheel = wheelOf(*this, __func__);
-    if (!wheel) return;
-    if (ROULET_STOP_TYPE == Odds::ProbabilityUp) Effect_BIKKURI_STAR(kSize.center(), kStarBurstZ, *wheel);
+    Sprite* words = partOf(*this, kResultWords, "ROU_TXT_1_SP", __func__);
+    Sprite* odds = words ? partOf(*this, kResultOdds, "ROU_TXT_2_SP", __func__) : nullptr;
+    if (!odds) return;
+    if (ROULET_STOP_TYPE == Odds::ProbabilityUp) Effect_BIKKURI_STAR(kSize.center(), kStarBurstZ, *words->parent());
     const auto& look = kResultTexts[static_cast<int>(ROULET_STOP_TYPE)];
-    showText(*wheel->child<Sprite>(kResultWords), localPicture(look.words), look, 0);
-    showText(*wheel->child<Sprite>(kResultOdds), localPicture(look.odds), look, kChangeSeconds,
-             call(this, &PlovikPlay::ROU_EXIT_ANIMATION));
+    showText(*words, localPicture(look.words), look, 0);
+    showText(*odds, localPicture(look.odds), look, kChangeSeconds, call(this, &PlovikPlay::ROU_EXIT_ANIMATION));
 }
 
 void PlovikPlay::PlayRULET_STOP_1_Sound() { playEffect(__func__, "nc78737"); }
