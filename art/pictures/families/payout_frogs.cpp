@@ -42,10 +42,11 @@ void drawFrogManSweat(cairo_t* cr, int drops) {
     drawSpray(pen, kHead, 100, 178, 210, drops, 7.5);
 }
 
-// The toad is drawn in units of four points, about its mouth, where the balls start.
+// The toad is drawn in units of its own, about its mouth, where the balls start. It keeps within 55 of them to the
+// right: beyond that, on a phone's screen, lie the round text and the hit mark.
 constexpr Size kToadSize{640, 402};
 constexpr Point kToadMouth{339, 137};
-constexpr double kToadUnit = 4;
+constexpr double kToadUnit = 3.4;
 constexpr Color kHide = rgb(0x93a83a), kWart = rgb(0x66792c), kBelly = rgb(0xfbe9b0);
 constexpr FaceLayout kToadFace{
     .nearEye = {-23.4, -19}, .farEye = {19.6, -19.5}, .eyeSize = 5.6, .iris = rgb(0xd2561c), .eyeball = 9};
@@ -91,20 +92,20 @@ void addToes(Shape& foot, Point heel, const std::vector<Point>& tips, double sid
 }
 
 void drawHaunch(const Pen& pen, double side) {
-    pen.paint({closedCurve(onSide({{36, 28}, {54, 15}, {69, 22}, {69, 42}, {56, 58}, {34, 56}}, side))}, kHide,
+    pen.paint({closedCurve(onSide({{34, 28}, {47, 17}, {57, 25}, {57, 43}, {50, 58}, {32, 56}}, side))}, kHide,
               {.shade = 4, .markings = [&] {
-                   drawWarts(pen, onSide({{58, 22}, {64, 30}, {56, 31}, {62, 40}}, side));
+                   drawWarts(pen, onSide({{52, 25}, {54, 33}, {53, 43}}, side));
                }});
     Shape foot;
-    addToes(foot, {52, 56}, {{72, 50}, {75, 58}, {65, 61}}, side);
+    addToes(foot, {44, 57}, {{56, 53}, {56, 60}, {50, 63}}, side);
     pen.paint(foot, kHide, {.shade = 1.5});
 }
 
 void drawForeleg(const Pen& pen, double side) {
-    Shape leg{tube(openCurve(onSide({{41, 18}, {49, 35}, {37, 53}}, side)), {8.5, 8, 5})};
-    addToes(leg, {37, 53}, {{23, 56}, {32, 61}, {45, 60.5}}, side);
+    Shape leg{tube(openCurve(onSide({{39, 18}, {42, 35}, {33, 53}}, side)), {7.5, 7, 4.5})};
+    addToes(leg, {33, 53}, {{19, 56}, {28, 61}, {41, 60.5}}, side);
     pen.paint(leg, kHide, {.root = onSide({35, 12}, side), .rootRadius = 10, .markings = [&] {
-                               drawWarts(pen, onSide({{48, 28}, {47, 38}}, side));
+                               drawWarts(pen, onSide({{43, 28}, {41, 38}}, side));
                            }});
 }
 
