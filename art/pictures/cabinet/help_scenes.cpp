@@ -166,7 +166,7 @@ void drawBonusScene(cairo_t* cr, Language) {
 
 void drawOddsScene(cairo_t* cr, Language language) {
     constexpr Point kWheel{436, 134};
-    constexpr double kWheelScale = 0.35;
+    constexpr double kWheelScale = 0.41;
     drawBackdrop(cr, kIndigo, kWheel);
     drawTriple(cr, 7, {98, 58});
     drawArrow(cr, {186, 58}, {226, 58});
@@ -182,7 +182,7 @@ void drawOddsScene(cairo_t* cr, Language language) {
 void drawRushScene(cairo_t* cr, Language) {
     const auto candy = [](Random& random) { return "N_KONPEI_" + padded(random.below(7)); };
     drawBackdrop(cr, rgb(0xc8407c), {160, 130});
-    for (const char* part : {"MONSTER_FROG_BASE", "MONSTER_FROG_1"}) drawPicture(cr, part, {160, 150}, 0.52);
+    for (const char* part : {"MONSTER_FROG_BASE", "MONSTER_FROG_1"}) drawPicture(cr, part, {160, 150}, 0.6);
     drawFullCase(cr, {424, 210}, 0.48, "PINK", candy);
     Random random(3);
     for (int i = 0; i < 7; ++i)

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Size kWheelSize{640, 640};
 constexpr Point kHub{320, 320};
+// How much of its picture the wheel fills. Any larger, it would cover the push button in a short window.
+constexpr double kWheelShare = 0.85;
 constexpr int kSegments = 12;
 constexpr double kSegmentDegrees = 360.0 / kSegments;
 constexpr double kFaceRadius = 272;
@@ -93,7 +95,10 @@ Draw announcement(std::string text, Font font, Rect box, Color color) {
 
 void addRoulette(Pictures& pictures) {
     const auto add = [&](const std::string& name, Draw draw) {
-        pictures.add("ROULETTE_" + name, kWheelSize, std::move(draw));
+        pictures.add("ROULETTE_" + name, kWheelSize, [draw = std::move(draw)](cairo_t* cr) {
+            const Saved saved(cr, kHub * (1 - kWheelShare), kWheelShare);
+            draw(cr);
+        });
     };
     add("UNDER2", drawWheel);
     add("PIKA_FRAME2", [](cairo_t* cr) { drawBulbs(cr, true); });
