@@ -23,8 +23,9 @@ struct Level {
     double heapMb = 0;  // always 0 under AddressSanitizer, which has a heap and a leak check of its own
 };
 
-// What held lamps, a reach that is fading, the graph and a growing store may add to a level.
-constexpr Level kPlaySlack{.nodes = 24, .actions = 12, .timers = 0, .heapMb = 0.5};
+// What held lamps, a reach that is fading, the graph and a growing store may add to a level. The first bonus of a
+// game also takes about half a megabyte that the later ones use again.
+constexpr Level kPlaySlack{.nodes = 24, .actions = 12, .timers = 0, .heapMb = 1};
 constexpr Level kTitleSlack{.nodes = 0, .actions = 0, .timers = 0, .heapMb = 0.5};
 
 void expectBackAt(const Level& level, const Level& now, const Level& slack) {
@@ -51,7 +52,8 @@ public:
         ASSERT_TRUE(waitForLayer<PlovikPlay>());
         wait(1);
         tapHandle();
-        ASSERT_NO_FATAL_FAILURE(watchUntilClosing(mode));
+        watchUntilClosing(mode);
+        if (testing::Test::HasFailure()) return;
         const int finalBalance = balance();
         goHome();
         expectRecordedOnce(mode, gamesBefore + 1, finalBalance);
