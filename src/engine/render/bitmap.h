@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/pixel_memory.h"
+
 namespace engine {
 
 // The colour is premultiplied by the alpha.
@@ -19,7 +21,7 @@ struct alignas(std::uint32_t) Pixel {
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {})
