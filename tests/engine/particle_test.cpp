@@ -40,7 +40,13 @@ TEST(ParticleCourse, FollowsItsMode) {
         {{.angle = 180, .gravity = {0, -20}, .speed = 100}, {-100, -10}},
         {{.angle = 90, .speed = 100, .radialAcceleration = -40}, {0, 80}},
         {{.angle = 0, .speed = 1000, .tangentialAcceleration = 10}, {1000, 5}},
-        {{.angle = 45, .mode = EmitterMode::Radius, .speed = 500, .startRadius = 10, .endRadius = 30, .rotatePerSecond = 45}, {0, 20}},
+        {{.angle = 45,
+          .mode = EmitterMode::Radius,
+          .speed = 500,
+          .startRadius = 10,
+          .endRadius = 30,
+          .rotatePerSecond = 45},
+         {0, 20}},
     };
     for (const auto& [definition, expected] : cases) {
         const Vec2 position = particleAt(definition, 1, 1, 2).position;

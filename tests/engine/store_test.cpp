@@ -59,7 +59,8 @@ TEST_F(Storage, ReadsValuesOfOtherTypesSafely) {
     store().setDouble("nan", NAN);
     store().flush();
     EXPECT_FALSE(store().number("nan"));
-    tamper("INSERT INTO settings VALUES ('huge', 1e300), ('low', -9e999), ('part', -2.7), ('text', 'x'), ('blob', x'31')");
+    tamper(
+        "INSERT INTO settings VALUES ('huge', 1e300), ('low', -9e999), ('part', -2.7), ('text', 'x'), ('blob', x'31')");
 
     reopen();
     EXPECT_EQ(store().getInt("huge"), INT_MAX);

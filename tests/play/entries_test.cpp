@@ -113,15 +113,12 @@ TEST(Handle, TapsStartAndStopAutomaticLaunching) {
     EXPECT_THAT(watchEntries(game, 1), IsEmpty());
 }
 
-// The menu swallows the end of the touch, and in it the player switches automatic launching on.
+// The end of the touch is never heard, and automatic launching is switched on before the next.
 TEST(Handle, ThatWasLeftHeldCanStillBeLetGo) {
     PlayGame game;
     PlovikPlay& play = game.enter(kBlueMode);
     game.holdHandle();
-    play.DisableDisplay();
-    game.releaseHandle();
     play.SWITCH_ON_KIBA_SW_FLG = true;
-    play.EnableDisplay();
 
     game.tapHandle();
     EXPECT_THAT(watchEntries(game, 1), IsEmpty());

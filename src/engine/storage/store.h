@@ -18,7 +18,8 @@ class StoreFile;
 class Store : public Service<Store> {
 public:
     // Loads the store of that folder, which is made if need be; with an empty name nothing is kept.
-    // Throws std::runtime_error, with a line for the player, if another game uses the folder or its store is unreadable.
+    // Throws std::runtime_error, with a line for the player, if another game uses the folder or its store is
+    // unreadable.
     explicit Store(const std::string& folder);
     ~Store();
 
