@@ -13,6 +13,7 @@
 #include "replay/temporary_folder.h"
 
 // The VM keeps its memory for the life of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer chooses the name
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace host {
@@ -126,7 +127,7 @@ TEST_F(RealVm, KeepsAPostAndAnswersLater) {
     EXPECT_EQ(contentsOf(kept), "pixels");
     EXPECT_EQ(contentsOf(kept.replace_extension(".txt")), "大当たり🎰");
 
-    std::ofstream(tools / "xdg-open.fails");
+    std::ofstream(tools / "xdg-open.fails").close();
     ASSERT_TRUE(NetLauncher::tweetUrlPic("again", capture));
     EXPECT_TRUE(deliverUntil([&] { return hasShareResult("-1]"); }));
     EXPECT_EQ(contentsOf(kept), "大当たり🎰");

@@ -79,7 +79,7 @@ Death dieDuring(Save fatal, nanoseconds delay) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
-    const Death death{words, withoutDates(valuesIn(folder.path()))};
+    Death death{words, withoutDates(valuesIn(folder.path()))};
     munmap(shared, sizeof(LastWords));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "store.db.damaged-1"));
     return death;
