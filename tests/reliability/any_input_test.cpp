@@ -23,7 +23,8 @@ void visit(unsigned seed, Tally& tally) {
     player.send("start");
     input.play(kEventsPerVisit);
 
-    player.wait(3);  // for a scene that is coming or going
+    player.wait(3);                 // for a scene that is coming or going
+    player.send("share-result 0");  // the Java side answers every post, and the home button waits for that
     if (player.game().layer<PlovikPlay>()) player.playOneSpin();
     player.goToTitle();
     player.expectSoundTitle();
