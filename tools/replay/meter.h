@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,29 @@ struct Stats {
     double overdrawMax = 0;  // the area drawn, in screens
 };
 
+// Durations in milliseconds, counted and not kept, so that a long wait takes no more memory than a short one. Each
+// counts in the bucket of its float's exponent and the first 7 bits of its mantissa: 128 buckets an octave, none wider
+// than 1/128 of where it starts. Those under 2^-14 ms, less than a report shows, share the first bucket, and those from
+// 65 s on the last, which ends at the maximum.
+class Durations {
+public:
+    void add(float ms);
+    // The end of the bucket of the smallest duration that `percent` of them do not exceed, or the maximum if that is
+    // less: never too low, and at most 1/128 too high. 0 without any.
+    double percentile(int percent) const;
+    // Exactly; 0 without any.
+    double max() const { return max_; }
+
+private:
+    static constexpr int kBitsDropped = 16;  // of the mantissa's 23
+    static constexpr uint32_t kFirst = std::bit_cast<uint32_t>(0x1p-14f) >> kBitsDropped;
+    static constexpr uint32_t kEnd = std::bit_cast<uint32_t>(0x1p16f) >> kBitsDropped;
+
+    std::array<uint64_t, kEnd - kFirst> counts_{};
+    uint64_t total_ = 0;
+    float max_ = 0;
+};
+
 // Steps and draws the game, and measures what that costs.
 class Meter {
 public:
@@ -30,8 +56,9 @@ public:
     Stats take();
 
 private:
-    std::vector<float> stepMs_;
-    std::vector<float> frameMs_;
+    float lastStepMs_ = 0;
+    Durations stepMs_;
+    Durations frameMs_;
     Stats peaks_;
 };
 
