@@ -1,8 +1,12 @@
 #include "engine/audio/audio.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/effect_mixer.h"
@@ -97,8 +101,80 @@ TEST_F(Sounds, WithoutADeviceTheGamePlaysSilently) {
     EXPECT_EQ(audio().play("a.wav"), 1);
 }
 
-TEST_F(Sounds, TheDevicePlaysToTheEndUnlessSuspended) {
+// Steps the service until `isDone`, or until a bound that only a fault can reach.
+bool stepUntil(const std::function<bool()>& isDone) {
     using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(1ms);
+        audio().step(0);
+    }
+    return true;
+}
+
+bool isBusy(int id) { return audio().state(id) == PlayerState::Playing; }
+
+// The sound library sets itself up on the first decodes of a process, so each round is a process of its own.
+TEST_F(Sounds, ClipsDecodedAtOnceAsTheDeviceOpensAllDecode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int kClips = 24;
+    for (int clip = 0; clip < kClips; ++clip) assets.write(std::to_string(clip) + ".wav", shortWave());
+    const auto decodeAll = [&] {
+        useDriver("dummy");
+        audio().setSuspended(true);
+        std::vector<int> ids;
+        for (int clip = 0; clip < kClips; ++clip) ids.push_back(audio().play(std::to_string(clip) + ".wav"));
+        const auto isDecoded = [](int id) { return audio().duration(id) > 0; };
+        stepUntil([&] { return std::ranges::all_of(ids, [&](int id) { return isDecoded(id) || !isBusy(id); }); });
+        std::_Exit(static_cast<int>(std::ranges::count_if(ids, isDecoded)));
+    };
+    for (int round = 0; round < 100; ++round) EXPECT_EXIT(decodeAll(), testing::ExitedWithCode(kClips), "");
+}
+
+TEST_F(Sounds, AClipThatFailedIsDecodedAgainWhenNextPlayedAndReportedOnce) {
+    assets.write("late.wav", "not a sound yet");
+    useDriver("dummy");
+    audio().setSuspended(true);
+    const auto decodes = [] {
+        const int id = audio().play("late.wav");
+        EXPECT_TRUE(stepUntil([&] { return audio().duration(id) > 0 || !isBusy(id); }));
+        return audio().duration(id) > 0;
+    };
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(decodes());
+    EXPECT_FALSE(decodes());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, testing::HasSubstr("cannot play"));
+
+    assets.write("late.wav", shortWave());
+    EXPECT_TRUE(decodes());
+}
+
+// Held as the mixer holds it while it mixes, or while it decodes a file of its own.
+class HeldDevice {
+public:
+    HeldDevice() { SDL_LockAudioDevice(kOnlyDevice); }
+    ~HeldDevice() { SDL_UnlockAudioDevice(kOnlyDevice); }
+    HeldDevice(const HeldDevice&) = delete;
+
+    // SDL numbers the devices that it opens from 2, and these tests open one at a time.
+    static constexpr SDL_AudioDeviceID kOnlyDevice = 2;
+};
+
+TEST_F(Sounds, OggEffectsDecodeInTheDevicesFormatWhileTheDeviceIsBusy) {
+    std::filesystem::copy_file(PLOVIK_TEST_TONE, assets / "tone.ogg");
+    useDriver("dummy");
+    ASSERT_EQ(SDL_GetAudioDeviceStatus(HeldDevice::kOnlyDevice), SDL_AUDIO_PLAYING);
+    const HeldDevice held;
+    const int tone = audio().play("tone.ogg");
+    EXPECT_TRUE(stepUntil([&] { return audio().duration(tone) > 0 || !isBusy(tone); }));
+    EXPECT_NEAR(audio().duration(tone), 0.25, 0.005);
+}
+
+TEST_F(Sounds, TheDevicePlaysToTheEndUnlessSuspended) {
     assets.write("broken.ogg", "not a sound");
     useDriver("dummy");
     audio().setSuspended(true);
@@ -106,19 +182,15 @@ TEST_F(Sounds, TheDevicePlaysToTheEndUnlessSuspended) {
     const int loop = audio().play("a.wav", true);
     const int broken = audio().play("broken.ogg", true);
     music().play("a.wav");
-    const auto isBusy = [](int id) { return audio().state(id) == PlayerState::Playing; };
 
-    std::this_thread::sleep_for(250ms);
-    audio().step(0);
+    ASSERT_TRUE(stepUntil([&] { return audio().duration(once) > 0 && !isBusy(broken); }));
     EXPECT_TRUE(isBusy(once));
+    EXPECT_EQ(audio().position(once), 0);
     EXPECT_TRUE(music().isPlaying());
 
     audio().setSuspended(false);
-    for (int tries = 0; tries < 1000 && (isBusy(once) || isBusy(broken) || music().isPlaying()); ++tries) {
-        std::this_thread::sleep_for(10ms);
-        audio().step(0);
-    }
-    EXPECT_FALSE(isBusy(once) || isBusy(broken) || music().isPlaying());
+    EXPECT_TRUE(stepUntil([&] { return !isBusy(once) && !music().isPlaying(); }));
+    EXPECT_TRUE(isBusy(loop));
     EXPECT_NEAR(audio().duration(loop), 0.1, 0.01);
 }
 

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/effect_mixer.h"
 #include "engine/audio/silent_backend.h"
 #include "engine/platform/files.h"
@@ -15,17 +17,8 @@ namespace {
 // 23 ms: within a frame of the picture, and few enough wake-ups to cost next to nothing.
 constexpr int kBufferFrames = 1024;
 
-void warnUnplayable(const std::string& path) { warn("cannot play %s (%s)", path.c_str(), Mix_GetError()); }
-
-EffectMixer::Samples decode(const std::string& path) {
-    // Closed here, because SDL_mixer forgets to for a file that is too short.
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV_RW(file.get(), 0), Mix_FreeChunk);
-    if (!chunk) warnUnplayable(path);
-    SDL_TLSCleanup();  // SDL frees its per-thread data by itself only on threads that it started
-    if (!chunk) return {};
-    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    return {first, first + chunk->alen / sizeof *first};
+bool hasFailed(const EffectMixer::Clip& clip) {
+    return clip.valid() && clip.wait_for(std::chrono::seconds(0)) == std::future_status::ready && clip.get().empty();
 }
 
 // SDL_mixer's one music stream is held for two reasons, and runs only when neither applies.
@@ -64,8 +57,7 @@ private:
 class DeviceBackend final : public AudioBackend {
 public:
     DeviceBackend() {
-        // Loaded now, because the decoding threads would race to load them on first use.
-        Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        prepareDecoders();
         Mix_SetPostMix(addEffects, &effects_);
     }
     ~DeviceBackend() override {
@@ -98,10 +90,14 @@ private:
             {reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
     }
 
-    // Decoded on a thread of its own, so that a first play does not hold up the frame.
+    // Decoded on a thread of its own, so that a first play does not hold up the frame. A clip that failed is decoded
+    // again when it is next asked for, in case the fault has passed.
     const EffectMixer::Clip& clip(const std::string& file) {
         EffectMixer::Clip& entry = clips_[file];
-        if (!entry.valid()) entry = std::async(std::launch::async, decode, files().assetPath(file));
+        if (!entry.valid() || hasFailed(entry)) {
+            const FailureReport report = entry.valid() ? FailureReport::Quiet : FailureReport::Log;
+            entry = std::async(std::launch::async, decodeClip, files().assetPath(file), report);
+        }
         return entry;
     }
 
