@@ -114,6 +114,9 @@ bool stepUntil(const std::function<bool()>& isDone) {
 }
 
 bool isBusy(int id) { return audio().state(id) == PlayerState::Playing; }
+bool isDecoded(int id) { return audio().duration(id) > 0; }
+// Decoded, or ended for want of anything to play.
+bool hasSettled(int id) { return isDecoded(id) || !isBusy(id); }
 
 // The sound library sets itself up on the first decodes of a process, so each round is a process of its own.
 TEST_F(Sounds, ClipsDecodedAtOnceAsTheDeviceOpensAllDecode) {
@@ -125,8 +128,7 @@ TEST_F(Sounds, ClipsDecodedAtOnceAsTheDeviceOpensAllDecode) {
         audio().setSuspended(true);
         std::vector<int> ids;
         for (int clip = 0; clip < kClips; ++clip) ids.push_back(audio().play(std::to_string(clip) + ".wav"));
-        const auto isDecoded = [](int id) { return audio().duration(id) > 0; };
-        stepUntil([&] { return std::ranges::all_of(ids, [&](int id) { return isDecoded(id) || !isBusy(id); }); });
+        stepUntil([&] { return std::ranges::all_of(ids, hasSettled); });
         std::_Exit(static_cast<int>(std::ranges::count_if(ids, isDecoded)));
     };
     for (int round = 0; round < 100; ++round) EXPECT_EXIT(decodeAll(), testing::ExitedWithCode(kClips), "");
@@ -138,8 +140,8 @@ TEST_F(Sounds, AClipThatFailedIsDecodedAgainWhenNextPlayedAndReportedOnce) {
     audio().setSuspended(true);
     const auto decodes = [] {
         const int id = audio().play("late.wav");
-        EXPECT_TRUE(stepUntil([&] { return audio().duration(id) > 0 || !isBusy(id); }));
-        return audio().duration(id) > 0;
+        EXPECT_TRUE(stepUntil([&] { return hasSettled(id); }));
+        return isDecoded(id);
     };
 
     testing::internal::CaptureStderr();
@@ -170,7 +172,7 @@ TEST_F(Sounds, OggEffectsDecodeInTheDevicesFormatWhileTheDeviceIsBusy) {
     ASSERT_EQ(SDL_GetAudioDeviceStatus(HeldDevice::kOnlyDevice), SDL_AUDIO_PLAYING);
     const HeldDevice held;
     const int tone = audio().play("tone.ogg");
-    EXPECT_TRUE(stepUntil([&] { return audio().duration(tone) > 0 || !isBusy(tone); }));
+    EXPECT_TRUE(stepUntil([&] { return hasSettled(tone); }));
     EXPECT_NEAR(audio().duration(tone), 0.25, 0.005);
 }
 
@@ -183,7 +185,7 @@ TEST_F(Sounds, TheDevicePlaysToTheEndUnlessSuspended) {
     const int broken = audio().play("broken.ogg", true);
     music().play("a.wav");
 
-    ASSERT_TRUE(stepUntil([&] { return audio().duration(once) > 0 && !isBusy(broken); }));
+    ASSERT_TRUE(stepUntil([&] { return isDecoded(once) && !isBusy(broken); }));
     EXPECT_TRUE(isBusy(once));
     EXPECT_EQ(audio().position(once), 0);
     EXPECT_TRUE(music().isPlaying());
