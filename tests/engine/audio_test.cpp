@@ -131,6 +131,8 @@ TEST_F(Sounds, ClipsDecodedAtOnceAsTheDeviceOpensAllDecode) {
         stepUntil([&] { return std::ranges::all_of(ids, hasSettled); });
         std::_Exit(static_cast<int>(std::ranges::count_if(ids, isDecoded)));
     };
+    // A round starts this test again, fixture and all, and ends without cleaning up: its folder goes inside ours.
+    const TemporaryFilesIn rounds(assets);
     for (int round = 0; round < 100; ++round) EXPECT_EXIT(decodeAll(), testing::ExitedWithCode(kClips), "");
 }
 

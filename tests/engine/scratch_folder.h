@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,21 @@ public:
 
 private:
     std::string path_;
+};
+
+// While it lives, this process and those that it starts make their temporary files inside a scratch folder, which
+// removes them however those processes end.
+class TemporaryFilesIn {
+public:
+    explicit TemporaryFilesIn(const ScratchFolder& folder) {
+        if (const char* before = std::getenv("TMPDIR")) before_ = before;
+        setenv("TMPDIR", folder.path().c_str(), 1);
+    }
+    TemporaryFilesIn(const TemporaryFilesIn&) = delete;
+    ~TemporaryFilesIn() { before_ ? setenv("TMPDIR", before_->c_str(), 1) : unsetenv("TMPDIR"); }
+
+private:
+    std::optional<std::string> before_;
 };
 
 }  // namespace engine
