@@ -104,7 +104,8 @@ void PachiZukan::PushUP_7_BTN(int control) {
 void PachiZukan::PushUp_AUTO_MODE_ON_CD() { trace("PachiZukan::PushUp_AUTO_MODE_ON_CD(): songs have no preview"); }
 
 void PachiZukan::PushUp_AUTO_MODE_ON_ANIMAL() {
-    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding) return;
+    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding)
+        return trace("PachiZukan::PushUp_AUTO_MODE_ON_ANIMAL(): the bar is leaving already");
     ALL_BTN_DISPLAY_FLG = BarState::Hiding;
     AUTO_PREVIEW_FLG = true;
     HIDE_7_BTN_ANIMATION();
@@ -114,12 +115,14 @@ void PachiZukan::PushUp_AUTO_MODE_ON_ANIMAL() {
 void PachiZukan::AutoPlayStart() { Push_FF_Animal(); }
 
 void PachiZukan::AutoPlayEnd() {
+    if (!AUTO_PREVIEW_FLG) return trace("PachiZukan::AutoPlayEnd(): the preview is off");
     AUTO_PREVIEW_FLG = false;
     cancelTimer(kPreviewTimer);
 }
 
 void PachiZukan::AUTO_PREVIEW_MODE_OFF() {
-    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding) return;
+    if (ALL_BTN_DISPLAY_FLG == BarState::Hiding)
+        return trace("PachiZukan::AUTO_PREVIEW_MODE_OFF(): the bar is still leaving");
     AutoPlayEnd();
     DISP_7_BTN_ANIMATION();
 }

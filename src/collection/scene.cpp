@@ -73,23 +73,24 @@ void PachiZukan::DISP_POP_REVIEW() { trace("PachiZukan::DISP_POP_REVIEW()"); }
 void PachiZukan::Play_BTN_BACK_Sound() { playSound("nc92878", 0.3f); }
 
 bool PachiZukan::onTouchBegan(Vec2 location) {
-    if (!ALL_TOUCH_DISABLE_FLG) BTN_PUSH_FLG.touchBegan(location);
+    ALL_TOUCH_DISABLE_FLG ? trace("PachiZukan::onTouchBegan: touches are off") : BTN_PUSH_FLG.touchBegan(location);
     return true;
 }
 
 void PachiZukan::onTouchMoved(Vec2 location) {
-    if (!ALL_TOUCH_DISABLE_FLG) BTN_PUSH_FLG.touchMoved(location);
+    if (ALL_TOUCH_DISABLE_FLG) return trace("PachiZukan::onTouchMoved: touches are off");
+    BTN_PUSH_FLG.touchMoved(location);
 }
 
 void PachiZukan::onTouchEnded(Vec2 location) {
-    if (ALL_TOUCH_DISABLE_FLG) return;
+    if (ALL_TOUCH_DISABLE_FLG) return trace("PachiZukan::onTouchEnded: touches are off");
     if (AUTO_PREVIEW_FLG) AUTO_PREVIEW_MODE_OFF();
     BTN_PUSH_FLG.touchEnded(location);
     Change_7_BTN_ALL();
 }
 
 void PachiZukan::onKeyReleased(Key key) {
-    if (key != Key::Back) return;
+    if (key != Key::Back) return trace("PachiZukan::onKeyReleased keyCode=[%d]", static_cast<int>(key));
     PlayBTNPushSound();
     POPSCENE_ZUKAN();
 }
