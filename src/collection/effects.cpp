@@ -27,7 +27,14 @@ void PachiZukan::MakeGuragira() {
     GIRA_WATER_Sp = add<Sprite>({.tag = kWaterLightTag, .at = center, .scale = GIRA_SCALE}, "SENKOU_LIGHT_WATER.png");
 }
 
+bool PachiZukan::hasLights(const char* caller) const {
+    const bool has = GIRA_GREEN_Sp && GIRA_WATER_Sp;
+    if (!has) trace("PachiZukan::%s() finds no %s", caller, GIRA_GREEN_Sp ? "blue light" : "green light");
+    return has;
+}
+
 void PachiZukan::GIRAGIRA_START() {
+    if (!hasLights()) return;
     const auto swell = [this](float seconds, float zoom) { return scaleTo(seconds, zoom * GIRA_SCALE); };
     GIRA_GREEN_Sp->run(pulse(1, kDimmedLight, kOpaque), kLightPulse);
     GIRA_GREEN_Sp->run(spinForever(2.2f), kLightTurn);

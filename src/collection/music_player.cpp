@@ -2,6 +2,7 @@
 
 #include "collection/pachi_zukan.h"
 #include "collection/stored_keys.h"
+#include "common/lookup.h"
 #include "common/motion.h"
 #include "engine/audio/audio.h"
 
@@ -49,9 +50,17 @@ void PachiZukan::MAKE_SONG_EXP_VUK() {
                systemFont("ArialRoundedMTBold", 1.8f * FONT_SIZE));
 }
 
-void PachiZukan::CHG_SONG_EXP() { child<Label>(kCaptionTag)->setText(songCaption()); }
-void PachiZukan::FADE_ON_SONG_EXP() { child(kCaptionTag)->setOpacity(kOpaque); }
-void PachiZukan::FADE_OFF_SONG_EXP() { child(kCaptionTag)->setOpacity(kTransparent); }
+Label* PachiZukan::findCaption(const char* caller) { return findOrLog<Label>(*this, {kCaptionTag}, "caption", caller); }
+
+void PachiZukan::CHG_SONG_EXP() {
+    if (Label* caption = findCaption()) caption->setText(songCaption());
+}
+void PachiZukan::FADE_ON_SONG_EXP() {
+    if (Label* caption = findCaption()) caption->setOpacity(kOpaque);
+}
+void PachiZukan::FADE_OFF_SONG_EXP() {
+    if (Label* caption = findCaption()) caption->setOpacity(kTransparent);
+}
 
 // ---- The disc
 
@@ -96,6 +105,7 @@ void PachiZukan::StartMusicMode() {
 }
 
 void PachiZukan::CD_Animation_Start() {
+    if (!CD_frame) return trace("PachiZukan::%s() finds no disc frame", __func__);
     addDiscs(isSongUnlocked());
     cd_circle_sp->setOpacity(kTransparent);
     cd_circle_sp->setScale(kFarZoom * CD_SCALE);
@@ -104,6 +114,7 @@ void PachiZukan::CD_Animation_Start() {
 }
 
 void PachiZukan::CF_START_CD_STAR() {
+    if (!cd_circle_sp) return trace("PachiZukan::%s() finds no disc", __func__);
     MUSIC_START_FLG = false;
     if (CHANGE_LOCK_FLG) return;  // another song was chosen while the disc grew, and is about to bring its own
     if (isSongUnlocked()) addDiscStar();
@@ -118,6 +129,7 @@ void PachiZukan::EndMusicMode() {
 }
 
 void PachiZukan::CD_Animation_Stop() {
+    if (!cd_circle_sp) return trace("PachiZukan::%s() finds no disc", __func__);
     cd_circle_sp->run(fadeTo(FADE_TIME, kTransparent));
     cd_circle_sp->run(sequence(scaleTo(FADE_TIME, kFarZoom * CD_SCALE), call(this, &PachiZukan::CF_END_CD_DEL)));
 }
@@ -132,8 +144,10 @@ void PachiZukan::CF_END_CD_DEL() {
 void PachiZukan::Push_FF_CD() { changeSong(Direction::Forward); }
 void PachiZukan::Push_RR_CD() { changeSong(Direction::Back); }
 
-void PachiZukan::changeSong(Direction direction) {
+void PachiZukan::changeSong(Direction direction, const char* caller) {
     if (CHANGE_LOCK_FLG) return trace("LOCK");
+    if (!CD_frame || !cd_circle_sp)
+        return trace("PachiZukan::%s() finds no %s", caller, CD_frame ? "disc" : "disc frame");
     CHANGE_LOCK_FLG = true;
     FADE_OFF_SONG_EXP();
     ZUKAN_LAST_BGM_NO = NOW_SONG_NO = stepRound(NOW_SONG_NO, direction, SONG_NUM);

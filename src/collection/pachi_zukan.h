@@ -153,7 +153,7 @@ private:
         return (index + static_cast<int>(direction) + count) % count;
     }
 
-    void flipPage(Direction direction, Step leave, Step arrive);
+    void flipPage(Direction direction, Step leave, Step arrive, const char* caller = __builtin_FUNCTION());
     void bringCardIn(float waitSeconds, float fromZoom);
     void sendCardOut(float toZoom);
 
@@ -165,10 +165,13 @@ private:
 
     bool isSongUnlocked() const { return SYS_SONG_OPEN_VUK_FLG[NOW_SONG_NO]; }
     const std::string& songCaption() const;
-    void changeSong(Direction direction);
+    Label* findCaption(const char* caller = __builtin_FUNCTION());
+    void changeSong(Direction direction, const char* caller = __builtin_FUNCTION());
     void addDiscs(bool turns);
     void removeDiscs();
     void addDiscStar();
+
+    bool hasLights(const char* caller = __builtin_FUNCTION()) const;  // logs the one that is missing
 };
 
 }  // namespace plovik

@@ -2,6 +2,7 @@
 
 #include "collection/pachi_zukan.h"
 #include "collection/stored_keys.h"
+#include "common/lookup.h"
 
 namespace plovik {
 namespace {
@@ -83,17 +84,19 @@ void PachiZukan::MakePageLabel() {
 }
 
 void PachiZukan::DSP_CHG_INFO_TXT() {
-    auto& label = *child<Label>(kPageLabelTag);
+    auto* label = findOrLog<Label>(*this, {kPageLabelTag}, "page label");
+    if (!label) return;
     const int page = OPEN_ANIMAL_LIST.empty() ? 0 : PAGE_NO + 1;
-    label.setText(pageText(setting_lang_type, page, OPEN_ANIMAL_NUM, BIKKURI_NUM));
+    label->setText(pageText(setting_lang_type, page, OPEN_ANIMAL_NUM, BIKKURI_NUM));
     DEL_CHG_INFO_TXT();
-    label.run(fadeTo(0.3f, kOpaque));
+    label->run(fadeTo(0.3f, kOpaque));
 }
 
 void PachiZukan::DEL_CHG_INFO_TXT() {
-    auto& label = *child(kPageLabelTag);
-    label.stopAllActions();
-    label.setOpacity(kTransparent);
+    Node* label = findOrLog(*this, {kPageLabelTag}, "page label");
+    if (!label) return;
+    label->stopAllActions();
+    label->setOpacity(kTransparent);
 }
 
 void PachiZukan::Push_FF_Animal() {
@@ -104,9 +107,9 @@ void PachiZukan::Push_RR_Animal() {
     flipPage(Direction::Back, &PachiZukan::CF_SML_FADEOFF, &PachiZukan::CF_SML_FADEON);
 }
 
-void PachiZukan::flipPage(Direction direction, Step leave, Step arrive) {
+void PachiZukan::flipPage(Direction direction, Step leave, Step arrive, const char* caller) {
     if (CHANGE_LOCK_FLG) return trace("LOCK");
-    Node* card = child(kCardTag);
+    Node* card = findOrLog(*this, {kCardTag}, "card", caller);
     if (!card) return;
 
     CHANGE_LOCK_FLG = true;

@@ -44,6 +44,7 @@ void PachiZukan::RCV_TwitterResponceAndroid(int code) {
 }
 
 void PachiZukan::GIRAGIRA_STOP() {
+    if (!hasLights()) return;
     for (const Ref<Sprite>& light : {GIRA_GREEN_Sp, GIRA_WATER_Sp}) {
         light->stop(kLightTurn);
         light->stop(kLightSwell);

@@ -89,6 +89,31 @@ TEST(CollectionVisit, NotesTheReviewRequestFromThirtyCharactersOn) {
     }
 }
 
+// Each node is taken away at the worst moment: the disc while it is shown, the others once the pages are.
+TEST(CollectionVisit, GoesOnWithoutANodeThatHasGone) {
+    struct Loss {
+        int tag;
+        bool isDisc = false;
+    };
+    constexpr int kDisc = 1;  // in the disc frame
+    const Loss kLosses[] = {{PachiZukan::kPageLabelTag},  {PachiZukan::kCaptionTag},
+                            {PachiZukan::kDiscFrameTag},  {kDisc, true},
+                            {PachiZukan::kGreenLightTag}, {PachiZukan::kWaterLightTag}};
+    for (const auto& [tag, isDisc] : kLosses) {
+        CollectionGame game({1, 2});
+        game.visit();
+        if (isDisc) game.press(kChange);
+        Node& parent = isDisc ? game.inCollection({PachiZukan::kDiscFrameTag}) : *game.layer<PachiZukan>();
+        ASSERT_TRUE(parent.removeChild(tag)) << tag;
+
+        for (const auto control : {kChange, kNext, kPrevious, kChange, kNext, kChange, kNext}) game.press(control);
+        game.layer<PachiZukan>()->GIRAGIRA_START();
+        game.layer<PachiZukan>()->GIRAGIRA_STOP();
+        game.press(kExit);
+        EXPECT_TRUE(game.layer<Plovik_Top>()) << tag;
+    }
+}
+
 TEST(CollectionShare, HandsOverAPictureAndTheTextAtEveryPress) {
     CollectionGame game({1}, {.language = 5});
     game.visit();
