@@ -1,9 +1,10 @@
 #include "app/game_application.h"
 
+#include <memory>
+
 #include "app/running_layer.h"
-#include "engine/platform/files.h"
 #include "engine/platform/log.h"
-#include "engine/render/renderer.h"
+#include "engine/scene/render_texture.h"
 #include "play/plovik_play.h"
 #include "title/plovik_top.h"
 
@@ -34,9 +35,11 @@ void GameApplication::onForeground() {
     if (auto* title = runningLayer<Plovik_Top>()) title->PTOP_FG_JOB();
 }
 
+// Drawn into a picture of its own, so that what the scene leaves empty stays transparent.
 void GameApplication::saveScreenShot() {
-    engine::renderer().savePng(engine::files().writablePath("screenshot.png"),
-                               [](engine::Painter& painter) { director().paint(painter); });
+    const auto shot = std::make_shared<engine::RenderTexture>(director().windowSize());
+    if (engine::Scene* scene = director().runningScene()) shot->draw(*scene);
+    shot->savePng("screenshot.png");
 }
 
 }  // namespace plovik

@@ -6,6 +6,8 @@
 
 #include "app/native_callbacks.h"
 #include "collection/pachi_zukan.h"
+#include "engine/render/png_file.h"
+#include "engine/scene/layer.h"
 #include "play/plovik_play.h"
 #include "replay/harness.h"
 #include "title/plovik_top.h"
@@ -51,6 +53,24 @@ TEST_F(Shell, LaunchRunsTheTitleAtThirtyFramesASecond) {
 
     gameApplication->saveScreenShot();
     EXPECT_TRUE(std::filesystem::exists(game.dataFolder() + "/screenshot.png"));
+}
+
+TEST_F(Shell, AScreenShotIsTransparentWhereTheSceneDrawsNothing) {
+    game.start();
+    const Size window = director().windowSize();
+    auto layer = std::make_shared<engine::Layer>();
+    layer->add<engine::Sprite>({.at = window.center()}, Size{100, 100});
+    director().pushScene(engine::makeScene(layer));
+    game.step();
+
+    gameApplication->saveScreenShot();
+    const engine::Bitmap shot = engine::readPng(game.dataFolder() + "/screenshot.png");
+    ASSERT_EQ(shot.width, static_cast<int>(window.width));
+    const auto alphaAt = [&](Vec2 point) -> int {
+        return shot.row(static_cast<int>(point.y))[static_cast<int>(point.x)].a;
+    };
+    EXPECT_EQ(alphaAt(window.center()), kOpaque);
+    EXPECT_EQ(alphaAt({10, 10}), kTransparent);
 }
 
 TEST_F(Shell, BeforeTheFirstFrameHooksAndRelaysReachNoScene) {
