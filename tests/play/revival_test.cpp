@@ -86,6 +86,20 @@ TEST_P(Revivals, ComeToNothingAfterACashOutAtAnyMoment) {
     }
 }
 
+// The power cut darkens the panels round the reels. The scroll behind them stays as it was until the re-spin.
+TEST(Freeze, DarkensThePanelsButNotTheScroll) {
+    constexpr int kScrollDimmer = 50081, kUndimmed = 60;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        PlayGame game({.seed = seed});
+        PlovikPlay& play = game.resume({.held = {hit(Presentation::Freeze)}});
+        ASSERT_TRUE(game.waitUntil([&] { return play.NOW_FREEZE_FLG; }, 30));
+        game.wait(1);
+        EXPECT_EQ(game.node(tag::kHitCount).opacity(), kTransparent);
+        EXPECT_EQ(game.node(kScrollDimmer).opacity(), kUndimmed);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Reels, Revivals,
                          testing::Values(Revival{"NormalSlide", Presentation::Slide, false, 6.5},
                                          Revival{"Slide", Presentation::Slide, true, 6.5},

@@ -39,8 +39,6 @@ void PlovikPlay::STOP_KARA_ATARI_FREEZE_LATER() {
     VIB_GO();
     FORCE_HANDLE_OFF();
 
-    // A scroll that stayed lit would give the power cut the lie. The end of the re-spin lifts the shade.
-    CHANGE_SUPER_REACH_BG_FADE(true, 0, kPowerFadeSeconds);
     clearDisplay(0, kPowerFadeSeconds);
     FREEZE_DIGIT_ON_OFF(false, 0, kPowerFadeSeconds);
     MAIN_UI_BTN_LAMP_OFF();
