@@ -35,7 +35,7 @@ StarField::StarField() : Sprite("STAR_BASE_BLUE.png") {
 
 void StarField::fadeStars(float waitSeconds, float seconds) {
     for (int layer = 0; layer < kTwinkleLayers; ++layer) {
-        child(layer)->rerun(fadeAfter(waitSeconds, seconds, kTransparent), kLoop);
+        if (Node* stars = child(layer)) stars->rerun(fadeAfter(waitSeconds, seconds, kTransparent), kLoop);
     }
 }
 

@@ -67,6 +67,22 @@ TEST(GoddessReach, ComesToNothingAfterACashOutAtAnyMomentBeforeTheHit) {
     }
 }
 
+// A layer of stars that is gone is passed over: the others still die away, and the galaxy goes.
+TEST(GoddessReach, TheGalaxyFadesAwayWithALayerOfStarsMissing) {
+    constexpr int kGalaxy = 50112, kLostLayer = 2, kFadingLayer = 3;
+    PlayGame game;
+    PlovikPlay& play = game.enter(kBlueMode);
+    play.BG_GINGA_START();
+    Node& galaxy = game.node(kGalaxy);
+    ASSERT_TRUE(galaxy.removeChild(kLostLayer));
+
+    play.FADE_OFF_DEL_Ginga(0, 1);
+    game.wait(1);
+    EXPECT_EQ(galaxy.child(kFadingLayer)->opacity(), kTransparent);
+    game.wait(0.2);
+    EXPECT_EQ(play.child(kGalaxy), nullptr);
+}
+
 TEST(GoddessReach, SheRipplesAndShedsLightOnlyWhereHeavyEffectsAreAllowed) {
     for (const bool isAllowed : {false, true}) {
         PlayGame game;
