@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/lookup.h"
 #include "engine/action/time_slack.h"
+#include "play/tags.h"
 
 namespace plovik {
 namespace {
@@ -16,6 +18,11 @@ float inWholeFrames(float seconds) {
 }
 
 }  // namespace
+
+Node* findReelWindow(Node& scene, const char* caller) {
+    Node* grid = findOrLog(scene, {tag::kReelGrid}, "reel grid", caller);
+    return grid ? findOrLog(*grid, {tag::kReelWindow}, "reel window sprite", caller) : nullptr;
+}
 
 void Reel::placeAt(int newPosition) const {
     position = newPosition;

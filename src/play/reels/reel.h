@@ -11,6 +11,9 @@ namespace plovik {
 // The reel window is turned by this much, so that the strips run sideways.
 inline constexpr float kReelWindowDegrees = 90;
 
+// The sprite that carries the strips, in its node grid. If either is missing, the log names the one.
+Node* findReelWindow(Node& scene, const char* caller = __builtin_FUNCTION());
+
 // A cell's width and height in the units of its strip.
 inline constexpr float kStripCellUnits = 100;
 

@@ -9,12 +9,6 @@ namespace {
 
 constexpr int kSwinging = 777, kMoving = 888;  // action tags
 
-Node* windowOf(PlovikPlay& play, const char* caller) {
-    Node* window = play.find({tag::kReelGrid, tag::kReelWindow});
-    if (!window) trace("PlovikPlay::%s() the reel window or its grid is missing", caller);
-    return window;
-}
-
 NodeGrid* gridOf(const PlovikPlay& play, const char* caller) {
     auto* grid = play.child<NodeGrid>(tag::kReelGrid);
     if (!grid) trace("PlovikPlay::%s nodeGrid_REEL_MAIN リールメインスプライト取得失敗", caller);
@@ -22,7 +16,7 @@ NodeGrid* gridOf(const PlovikPlay& play, const char* caller) {
 }
 
 void moveWindow(PlovikPlay& play, const char* caller, float y, float waitSeconds, float seconds) {
-    if (Node* window = windowOf(play, caller)) {
+    if (Node* window = findReelWindow(play, caller)) {
         window->rerun(sequence(delay(waitSeconds), moveTo(seconds, {play.VISIBLE_SIZE.width / 2, y})), kMoving);
     }
 }
@@ -40,7 +34,7 @@ Action swings() {
 }  // namespace
 
 void PlovikPlay::SET_MAIN_REEL_AGL(float degrees, float waitSeconds, float seconds) {
-    Node* window = windowOf(*this, __func__);
+    Node* window = findReelWindow(*this);
     if (!window) return;
     window->stop(kSwinging);
     window->run(sequence(delay(waitSeconds), rotateTo(seconds, degrees)));
@@ -55,21 +49,21 @@ void PlovikPlay::MOVE_MAIN_VST_DOWN(float waitSeconds, float seconds) {
 }
 
 void PlovikPlay::REEL_BASE_SPECIAL_ROTATE() {
-    Node* window = windowOf(*this, __func__);
+    Node* window = findReelWindow(*this);
     if (!window) return;
     CHG_KAERU_BIKKURI();
     window->run(swings(), kSwinging);
 }
 
 void PlovikPlay::STOP_MOTION_ROLLING_REEL(float waitSeconds, float seconds) {
-    if (Node* window = windowOf(*this, __func__)) {
+    if (Node* window = findReelWindow(*this)) {
         window->run(sequence(delay(waitSeconds), call(this, &PlovikPlay::STOP_ROLLING_REEL),
                              rotateTo(seconds, kReelWindowDegrees)));
     }
 }
 
 void PlovikPlay::STOP_ROLLING_REEL() {
-    if (Node* window = windowOf(*this, __func__)) window->stop(kSwinging);
+    if (Node* window = findReelWindow(*this)) window->stop(kSwinging);
 }
 
 void PlovikPlay::GAMEN_YURASHI_DOON() {

@@ -35,8 +35,8 @@ void PlovikPlay::MakeInitReel_FELMO_BASE() {
     }
     REEL_OFST_TBL_CTR = REEL_OFST_TBL_RIG = REEL_OFST_TBL_LFT;
 
-    Node* window = find({tag::kReelGrid, tag::kReelWindow});
-    if (!window) return trace("PlovikPlay::%s() has no reel window", __func__);
+    Node* window = findReelWindow(*this);
+    if (!window) return;
     addStrip(*window, reel(Side::Left), kLeftStripTag, REEL_LFT_X, REEL_STRIP_SCALE);
     addStrip(*window, reel(Side::Center), kCenterStripTag, REEL_CTR_X, REEL_STRIP_SCALE);
     addStrip(*window, reel(Side::Right), kRightStripTag, REEL_RIG_X, REEL_STRIP_SCALE);
