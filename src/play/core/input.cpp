@@ -54,6 +54,7 @@ void openMenu(PlovikPlay& play) {
 }
 
 void tapPlate(PlovikPlay& play, int plate) {
+    if (plate == tag::kSkipPlate) trace("PlovikPlay::onTouchEnded the skip area is touched [%d]", plate);
     if (plate == tag::kSmallGraphPlate && !play.GRAPH_BIG_STATUS_FLG) enlargeGraph(play);
     if (plate == tag::kBigGraphPlate && play.GRAPH_BIG_STATUS_FLG) play.CHANGE_SML_GRAPH();
     if (plate == tag::kMenuPlate && !play.NOW_FREEZE_FLG) openMenu(play);
@@ -69,6 +70,7 @@ bool hearsTouches(const PlovikPlay& play) { return play.TOUCHI_ENABLE_FLG && !pl
 
 // Every touch is claimed, so that its end comes here too.
 bool PlovikPlay::onTouchBegan(Vec2 location) {
+    if (!TOUCHI_ENABLE_FLG) trace("PlovikPlay::onTouchBegan TOUCHI_ENABLE_FLG=[0]");
     if (!hearsTouches(*this)) return true;
     if (isTouched(tag::kCapsule, location)) {  // it may lie over the handle
         touchCapsule(*this);

@@ -42,7 +42,10 @@ void PlovikPlay::POPSCENE_MJ_REAL() {
 
 void PlovikPlay::PUSHSCENE_ZUKAN() {
     if (!ZUKAN_FUNC_OPEN_FLG) return showReply(local(kCollectionClosed));
-    if (PUSH_ZUKAN_GO_NOW_FLG || POPSCENE_NOW_FLG) return;
+    if (PUSH_ZUKAN_GO_NOW_FLG || POPSCENE_NOW_FLG) {
+        return trace("PlovikPlay::PUSHSCENE_ZUKAN PUSH_ZUKAN_GO_NOW_FLG=[%d] POPSCENE_NOW_FLG=[%d]",
+                     PUSH_ZUKAN_GO_NOW_FLG, POPSCENE_NOW_FLG);
+    }
     PUSH_ZUKAN_GO_NOW_FLG = true;
     PlayBTNPushSound();
     BGM_STOP_ZUKAN();
