@@ -15,9 +15,10 @@ void findGenuine(PlovikPlay& play) {
     play.YOKOKU_FIND_FLG = false;
     play.YOKOKU_POS = 0;
     for (const PlovikPlay::HoryuLampSts& spin : play.H_LAMP_STS) {
-        if (!spin.ATARI || !spin.KAKUHEN) continue;
+        const int place = play.GET_NOW_INFO_NO(spin.LMHST);
+        if (!spin.ATARI || !spin.KAKUHEN || place < 0) continue;  // a lamp off its places never comes forward
         play.YOKOKU_FIND_FLG = true;
-        play.YOKOKU_POS = play.GET_NOW_INFO_NO(spin.LMHST);
+        play.YOKOKU_POS = place;
         if (play.YOKOKU_POS == kStartPlace && oneIn(4) && !play.KAERU_MAN_STS.isDecoy) {
             play.KAERU_MAN_STS.isGenuine = true;
             return;

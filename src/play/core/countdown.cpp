@@ -10,7 +10,7 @@ constexpr float kFlareSeconds = 0.2f;  // the front lamp flares up and goes; the
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSpinStartSeconds = 1.1f * kFlareSeconds;
 
-// A candy rush overrides what was drawn.
+// A candy rush overrides what was drawn. A count that has run out stays at none.
 void takeSpin(PlovikPlay& play, const PlovikPlay::HoryuLampSts& spin) {
     const bool isForced = play.SYS_KONPEI_CHANCE_NUM > 0;
     play.ATARI_FLG_MJ = isForced || spin.ATARI;
@@ -20,6 +20,8 @@ void takeSpin(PlovikPlay& play, const PlovikPlay::HoryuLampSts& spin) {
     if (isForced) {
         --play.SYS_KONPEI_CHANCE_NUM;
         play.NOW_RUSH_B_NUM = ++play.SYS_DATA_ATARI_BAKEMONO_CNT_NUM;
+    } else {
+        play.SYS_KONPEI_CHANCE_NUM = 0;
     }
 }
 
@@ -83,11 +85,15 @@ void playConfirmation(PlovikPlay& play) {
 }  // namespace
 
 void PlovikPlay::CountDownHoryuLAMP() {
-    if (GAME_END_FLG_MJ || NOW_ON_BONUS_FLG || COUNTDOWN_BUSY_FLG || DIN_LAMP_PIKA_NUM_MJ == 0) return;
+    if (GAME_END_FLG_MJ) return trace("PlovikPlay::CountDownHoryuLAMP GAME_END_FLG_MJ=[1]");
+    if (NOW_ON_BONUS_FLG) return trace("PlovikPlay::CountDownHoryuLAMP NOW_ON_BONUS_FLG=[1]");
+    if (COUNTDOWN_BUSY_FLG) return;
+    if (DIN_LAMP_PIKA_NUM_MJ == 0) return trace("PlovikPlay::CountDownHoryuLAMP DIN_LAMP_PIKA_NUM_MJ=[0]");
     KAITEN_CHU_FLG = COUNTDOWN_BUSY_FLG = true;
     SYS_RENEW_KAITEN_NUM(DIN_GAME_MODE);
     SYS_RENEW_TTL_KAITEN_NUM(DIN_GAME_MODE);
     SYS_RENEW_KAITEN_RITSU(DIN_GAME_MODE);
+    NOW_LAMP_COLOR = LampColor::None;  // until the front lamp is found
 
     announcement::lookAhead(*this);
     advanceRow(*this);
@@ -96,7 +102,7 @@ void PlovikPlay::CountDownHoryuLAMP() {
 }
 
 void PlovikPlay::CountDownHoryuLAMP_END() {
-    if (GAME_END_FLG_MJ) return;
+    if (GAME_END_FLG_MJ) return trace("PlovikPlay::CountDownHoryuLAMP_END GAME_END_FLG_MJ=[1]");
     H_LAMP_Sp[NOW_LAMP_ID] = {};
     playConfirmation(*this);
     if (ATARI_FLG_MJ) {

@@ -55,7 +55,9 @@ void PlovikPlay::FULL_SEMI_HANDLE_HUKKI() {
 void PlovikPlay::FREEZE_HANDLE_EABLE() { HANDLE_ON_FLG = BF_HANDLE_ON_FLG = HandleState::Off; }
 
 void PlovikPlay::LOOP_COUNTUP_LANP_IF_ON() {
-    if (isLaunching(HANDLE_ON_FLG)) CountUpHoryuLAMP();
+    if (!isLaunching(HANDLE_ON_FLG) || DIN_LAMP_PIKA_NUM_MJ >= kMaxHeldSpins) return;
+    if (GAME_END_FLG_MJ) return trace("PlovikPlay::LOOP_COUNTUP_LANP_IF_ON GAME_END_FLG_MJ=[1]");
+    CountUpHoryuLAMP();
 }
 
 void PlovikPlay::HANDLE_LIGHT_ON() { fadeLight(POCHI_BTN_EFF1_Sp, kOpaque); }

@@ -78,9 +78,13 @@ void PlovikPlay::MakeHoryuLAMP() {
 }
 
 void PlovikPlay::CountUpHoryuLAMP() {
-    if (GAME_END_FLG_MJ || NOW_ON_BONUS_FLG || BONUS_FLOW_FLG || COUNTDOWN_BUSY_FLG || COUNTUP_BUSY_FLG) return;
+    if (GAME_END_FLG_MJ) return trace("PlovikPlay::CountUpHoryuLAMP GAME_END_FLG_MJ=[1]");
+    if (NOW_ON_BONUS_FLG || BONUS_FLOW_FLG || COUNTDOWN_BUSY_FLG || COUNTUP_BUSY_FLG) return;
     const int id = GET_NOT_USE_LAMP_ID();
-    if (id < 0) return;
+    if (id < 0) return trace("PlovikPlay::CountUpHoryuLAMP no lamp slot is free");
+    if (DIN_LAMP_PIKA_NUM_MJ >= kMaxHeldSpins) {
+        return trace("PlovikPlay::CountUpHoryuLAMP DIN_LAMP_PIKA_NUM_MJ=[%d]", DIN_LAMP_PIKA_NUM_MJ);
+    }
 
     SYS_RENEW_SADAMA_NUM(DIN_GAME_MODE);
     ++SYS_DATA_TTL_YOYAKU[DIN_GAME_MODE];
