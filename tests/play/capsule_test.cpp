@@ -85,6 +85,23 @@ TEST(Capsule, ATapRevealsTheFirstCharacterWhichOpensTheCollection) {
     EXPECT_TRUE(keys::kCollectionOpen.read());
 }
 
+TEST(Capsule, TheCardJumpsJustAfterTheBurst) {
+    struct Moment {
+        int step;  // of 1/30 s after the opening
+        float shownScales;
+    };
+    CapsuleGame game;
+    game.enter(kGoldMode);
+    game.open(1);
+    const float shown = 0.9f * game.play().VISIBLE_SIZE.width / 640;
+    const Node& face = game.node(kCard);
+    int step = 0;
+    for (const auto& [at, shownScales] : {Moment{63, 0.7f}, {64, 0.943f}, {65, 1.169f}, {66, 1.036f}, {67, 1}}) {
+        while (step < at) game.step(), ++step;
+        EXPECT_NEAR(face.scale().x / shown, shownScales, 0.01f) << at;
+    }
+}
+
 TEST(Capsule, StaysInSightThroughThePayoutInEveryWindowShape) {
     for (const Size window : {Size{640, 1136}, {640, 960}, {768, 1024}}) {
         for (const unsigned seed : {1, 2, 3}) {

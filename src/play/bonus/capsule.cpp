@@ -2,6 +2,7 @@
 
 #include "play/bonus/capsule.h"
 
+#include "common/lookup.h"
 #include "engine/physics/body.h"
 #include "play/plovik_play.h"
 #include "rules/chance.h"
@@ -69,7 +70,7 @@ void PlovikPlay::OPEN_GACHA_OFF_LATER() { GACHA_OPEN_BUSY_FLG = false; }
 
 void PlovikPlay::DELETE_GACHA_CAPSULE_ENEMY(CapsuleKind kind) {
     const int dropped = capsuleTags(kind).dropped;
-    removeChild(dropped);
+    if (Node* capsule = findOrLog(*this, {dropped}, "capsule")) capsule->remove();
     std::erase(TOUCH_TAG_LIST, dropped);
     GACHA_CAPSULE_STS = CapsuleState::None;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr float kHopSeconds = 0.3f;  // the capsule makes two: down to the window's edge, and up to the middle
 constexpr float kArrivalAt = 2 * kHopSeconds;
 constexpr float kBurstAt = 2.1f;
+constexpr float kCardTwitchAt = 3.7f * 0.57f;  // the card jumps a moment after the burst
 constexpr float kDimLiftsAt = 3.7f;
 constexpr float kFlightAt = 4.4f;
 constexpr float kSpinAt = 4.6f;
@@ -94,8 +95,8 @@ struct Reveal {
         play.MAKE_FELMO_TXT(face, character);
 
         face.forEachNode([](Node& part) { part.run(fadeAfter(kArrivalAt, 0, kOpaque)); });
-        face.run(sequence(delay(kBurstAt), call(&play, prize.celebrate), call(&play, &PlovikPlay::DISP_NEW_TXT),
-                          twitch(1.2f * shownScale)));
+        face.run(sequence(delay(kBurstAt), call(&play, prize.celebrate), call(&play, &PlovikPlay::DISP_NEW_TXT)));
+        face.run(sequence(delay(kCardTwitchAt), twitch(1.2f * shownScale)));
         sendOff(face);
     }
 
