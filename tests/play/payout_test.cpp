@@ -184,5 +184,32 @@ TEST(BonusShow, LeavesNothingBehind) {
     EXPECT_THAT(game.stats().missing, IsEmpty());
 }
 
+TEST(BonusShow, TheMonsterChangesItsFaceOnlyTogetherWithItsSweat) {
+    constexpr int kFace = 1, kSweat = 2, kNothing = 0;
+    for (const int missing : {kNothing, kFace, kSweat}) {
+        SCOPED_TRACE(missing);
+        PlayGame game;
+        game.enter(kBlueMode);
+        Node& monster = game.node(kMonster);
+        if (missing != kNothing) monster.child(missing)->remove();
+        const auto textures = [&monster] {
+            std::vector<const void*> shown;
+            for (const int part : {kFace, kSweat}) {
+                if (const auto* sprite = monster.child<Sprite>(part)) shown.push_back(sprite->texture().get());
+            }
+            return shown;
+        };
+        const auto before = textures();
+
+        game.play().MONSTER_IMAGE_CHANG(3);
+        if (missing == kNothing) {
+            EXPECT_NE(textures()[0], before[0]);
+            EXPECT_NE(textures()[1], before[1]);
+        } else {
+            EXPECT_EQ(textures(), before);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plovik

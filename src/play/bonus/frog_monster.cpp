@@ -62,8 +62,12 @@ void PlovikPlay::OUT_KAERU_MONSTER() {
 
 void PlovikPlay::MONSTER_IMAGE_CHANG(int face) {
     if (face < 0 || face >= kFaces) return trace("PlovikPlay::MONSTER_IMAGE_CHANG() MID=[%d] NG リターン", face);
-    if (auto* part = findOrLog<Sprite>(*this, {kMonster, kFace})) part->setTexture(textures().get(facePicture(face)));
-    if (auto* part = findOrLog<Sprite>(*this, {kMonster, kSweat})) part->setTexture(textures().get(sweatPicture(face)));
+    // The face and its sweat belong together: without both, neither changes.
+    auto* facePart = findOrLog<Sprite>(*this, {kMonster, kFace});
+    auto* sweatPart = findOrLog<Sprite>(*this, {kMonster, kSweat});
+    if (!facePart || !sweatPart) return;
+    facePart->setTexture(textures().get(facePicture(face)));
+    sweatPart->setTexture(textures().get(sweatPicture(face)));
 }
 
 void PlovikPlay::MONSTER_SWEAT_START() {
