@@ -74,6 +74,30 @@ TEST(Roulette, WithoutAPressItRunsOnAndTicksOnceASecond) {
     EXPECT_TRUE(play.BONUS_FLOW_FLG);
 }
 
+TEST(Roulette, AWheelThatHasLostALampBlinksTheOthersButLightsNone) {
+    PlayGame game;
+    playToTheWheel(game);
+    Node& wheel = game.node(tag::kRoulette);
+    wheel.child(roulette::kTitle)->remove();
+    wheel.child(roulette::lampOf(7))->remove();
+    const auto shownLamps = [&wheel] {
+        int shown = 0;
+        for (int segment = 0; segment < roulette::kSegments; ++segment) {
+            const Node* lamp = wheel.child(roulette::lampOf(segment));
+            shown += lamp && lamp->opacity() != kTransparent;
+        }
+        return shown;
+    };
+
+    game.wait(4);
+    EXPECT_GT(shownLamps(), 0) << "blinking";
+    game.wait(7);
+    for (int step = 0; step < 90; ++step) {  // the chase
+        game.step();
+        ASSERT_EQ(shownLamps(), 0) << step;
+    }
+}
+
 TEST(Roulette, ACashOutKeepsItsMusicAndItsLockedHandle) {
     for (double moment = 0; moment < 34; moment += 1.5) {
         SCOPED_TRACE(moment);

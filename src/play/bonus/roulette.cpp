@@ -127,17 +127,21 @@ void PlovikPlay::ROU_RFRAME_BLINK_STOP() {
 void PlovikPlay::ROU_ROOP_BLINK_START() {
     Node* wheel = wheelOf(*this, __func__);
     if (!wheel) return;
-    wheel->child(kTitle)->run(sequence(fadeAfter(0.8f, 0.5f, kOpaque), fadeAfter(4, 0.5f, kTransparent)));
+    if (Node* title = wheel->child(kTitle)) {
+        title->run(sequence(fadeAfter(0.8f, 0.5f, kOpaque), fadeAfter(4, 0.5f, kTransparent)));
+    }
     for (int segment = 0; segment < kSegments; ++segment) {
         const int first = segment % 2 == 0 ? kOpaque : kTransparent;
-        wheel->child(lampOf(segment))->run(blinking(0.3f, first, kOpaque - first), kLampBlink);
+        if (Node* lamp = wheel->child(lampOf(segment))) lamp->run(blinking(0.3f, first, kOpaque - first), kLampBlink);
     }
 }
 
 void PlovikPlay::ROU_ROOP_BLINK_STOP() {
     Node* wheel = wheelOf(*this, __func__);
     if (!wheel) return;
-    for (int segment = 0; segment < kSegments; ++segment) putOut(*wheel->child(lampOf(segment)), kLampBlink);
+    for (int segment = 0; segment < kSegments; ++segment) {
+        if (Node* lamp = wheel->child(lampOf(segment))) putOut(*lamp, kLampBlink);
+    }
     ROU_RFRAME_BLINK_STOP();
 }
 

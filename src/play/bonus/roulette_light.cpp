@@ -47,12 +47,16 @@ void PlovikPlay::ROU_ROOP_START(float stepSeconds) {
     wheel->run(repeatForever(std::move(round)), kChasing);
 }
 
+// All twelve go dark before the chosen one lights; a missing lamp ends that half way, with none lit.
 void PlovikPlay::ROU_PIKA_NO(int segment) {
+    Node* lit = nullptr;
     for (int other = 0; other < kSegments; ++other) {
         Node* lamp = partOf(*this, lampOf(other), format("ROU_PIKA_SP[%d]", other), __func__);
         if (!lamp) return;
-        lamp->setOpacity(other == segment ? kOpaque : kTransparent);
+        lamp->setOpacity(kTransparent);
+        if (other == segment) lit = lamp;
     }
+    if (lit) lit->setOpacity(kOpaque);
     ROU_PIKA_NOW_NO = segment;
     if (!GAME_END_FLG_MJ) PlayRULETSound_ANDROID();
 }
