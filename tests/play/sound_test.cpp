@@ -71,6 +71,15 @@ TEST(Sounds, NoLoopIsEverOrphaned) {
     play.PlayKIRARIN1_INIT_ID();
     EXPECT_THAT(game.loopingSounds(), IsEmpty());
 
+    // With effects off a start neither plays nor stops, and the loop that plays can still be stopped.
+    play.PlayKIRARIN1_LOOP_START();
+    play.sound_on_flg = false;
+    play.PlayKIRARIN1_LOOP_START();
+    EXPECT_THAT(game.loopingSounds(), ElementsAre("shine4.ogg"));
+    play.PlayKIRARIN1_LOOP_STOP();
+    EXPECT_THAT(game.loopingSounds(), IsEmpty());
+    play.sound_on_flg = true;
+
     play.GAME_END_ENTAME_MODE();
     play.PlayKIRARIN1_LOOP_START();
     EXPECT_THAT(game.loopingSounds(), IsEmpty());

@@ -87,10 +87,12 @@ void PlovikPlay::ROULETTE_BGM_START() {
 
 void PlovikPlay::WOMAN_BGM_START() {
     if (isRefused(*this, __func__)) return;
+    SAVE_SONG_OPEN_FLG(song::kGoddess);
+    if (!bgm_on_flg) return;  // the log names only a song that is going to play
     trace("PlovikPlay::WOMAN_BGM_START() BGM_MP3_NAME=[%s] BGM_MP3_NAME=[%s] この曲に決定",
           DATA_CATALOG.GET_File_NAME_CD_SONG_MP3(song::kGoddess).c_str(),
           DATA_CATALOG.GET_File_NAME_CD_SONG_EXP(song::kGoddess).c_str());
-    unlockAndPlaySong(*this, song::kGoddess);
+    playSong(*this, song::kGoddess);
 }
 
 void PlovikPlay::GAME_END_BGM_START() {

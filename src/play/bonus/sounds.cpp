@@ -12,8 +12,10 @@ void stopLoop(int& id) {
     id = 0;
 }
 
-// The id is all that can stop a loop, so the old loop ends before a new one takes it over.
+// The id is all that can stop a loop, so the old loop ends before a new one takes it over. With effects off
+// nothing starts, and a loop that plays keeps its id.
 void restartLoop(const PlovikPlay& play, int& id, std::string_view name) {
+    if (!play.sound_on_flg) return;
     stopLoop(id);
     id = play.playSound(name, 1, /*loops=*/true);
 }
@@ -72,8 +74,9 @@ void PlovikPlay::PlayRealKYUINSoundNo(int number) {
 
 void PlovikPlay::PlayKIRARINSound(int pattern) {
     trace("PlovikPlay::PlayKIRARINSound S_PTN=[%d]-------------------------", pattern);
+    if (isLeaving(__func__) || !sound_on_flg) return;
     if (pattern == 0) return PlaySHAKINNSound();
-    playEffect(__func__, pattern == 1 ? "nc85188" : "nc85189", 0.8f);
+    playSound(pattern == 1 ? "nc85188" : "nc85189", 0.8f);
 }
 
 void PlovikPlay::PlaySHAKINNSound() {
