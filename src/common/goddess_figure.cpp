@@ -103,7 +103,7 @@ void GoddessFigure::startGlowing() {
 void GoddessFigure::fadeParts(float waitSeconds, float seconds, float share) {
     for (int number = 0; number < kPartCount; ++number) {
         const auto opacity = static_cast<int>(kParts[number].opacity * share);
-        HIMIKO_PARTS_Sp[number]->run(fadeAfter(waitSeconds, seconds, opacity));
+        if (Sprite* part = HIMIKO_PARTS_Sp[number].get()) part->run(fadeAfter(waitSeconds, seconds, opacity));
     }
 }
 
@@ -126,6 +126,8 @@ Action GoddessFigure::blink(float stepSeconds) {
     return steps;
 }
 
-void GoddessFigure::showEyes(int closedness) { FACE_SP->setPicture(format("HIMIKO_CLS_%d.png", closedness)); }
+void GoddessFigure::showEyes(int closedness) {
+    if (Sprite* face = FACE_SP.get()) face->setPicture(format("HIMIKO_CLS_%d.png", closedness));
+}
 
 }  // namespace plovik
