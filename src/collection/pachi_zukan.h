@@ -154,8 +154,11 @@ private:
     }
 
     void flipPage(Direction direction, Step leave, Step arrive, const char* caller = __builtin_FUNCTION());
-    void bringCardIn(float waitSeconds, float fromZoom);
-    void sendCardOut(float toZoom);
+    // When the card or one of its pictures is missing, these log and leave the card alone.
+    Sprite* findCard(const char* caller = __builtin_FUNCTION());
+    void bringCardIn(float waitSeconds, float fromZoom, bool fromUnseen = false,
+                     const char* caller = __builtin_FUNCTION());
+    Node* sendCardOut(float toZoom, const char* caller = __builtin_FUNCTION());  // the card, if it could go
 
     float buttonSide() const;
     PressedPlates::Handlers controlHandlers();

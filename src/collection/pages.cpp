@@ -31,9 +31,12 @@ void fadeIn(Node& node, float waitSeconds, int opacity) {
 
 void fadeOut(Node& node) { node.rerun(fadeTo(PachiZukan::FADE_TIME, kTransparent), kCardFade); }
 
+// A card may have lost its titles.
 void setShown(Node& card, bool isShown) {
     card.setOpacity(isShown ? kOpaque : kTransparent);
-    for (const CardPart& part : kParts) card.child(part.tag)->setOpacity(isShown ? part.opacity : kTransparent);
+    for (const CardPart& part : kParts) {
+        if (Node* node = card.child(part.tag)) node->setOpacity(isShown ? part.opacity : kTransparent);
+    }
 }
 
 std::string pageText(int language, int page, int pages, int total) {
@@ -125,10 +128,11 @@ void PachiZukan::flipPage(Direction direction, Step leave, Step arrive, const ch
 }
 
 void PachiZukan::CF_IMAGE_CHANGE() {
-    auto& card = *child<Sprite>(kCardTag);
-    card::setPictures(card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
-    MAKE_FELMO_TXT(card);
-    setShown(card, true);
+    Sprite* card = findCard();
+    if (!card) return;
+    card::setPictures(*card, DATA_CATALOG, DIN_REAL_ANIMAL_NO, BIKKURI_BACK_LIST[DIN_REAL_ANIMAL_NO]);
+    MAKE_FELMO_TXT(*card);
+    setShown(*card, true);
     if (DIN_REAL_ANIMAL_NO % kCharactersPerPurge == 0) director().purgeCachedData();
 }
 
@@ -138,39 +142,50 @@ void PachiZukan::CF_BIG_FADEON_START(float waitSeconds) { bringCardIn(waitSecond
 void PachiZukan::CF_BIG_FADEON() { bringCardIn(0, kFarZoom); }
 void PachiZukan::CF_BIG_FADEOFF() { sendCardOut(kNearZoom); }
 
-void PachiZukan::CF_SML_FADEON() {
-    if (Node* card = child(kCardTag)) setShown(*card, false);
-    bringCardIn(0, kNearZoom);
-}
+void PachiZukan::CF_SML_FADEON() { bringCardIn(0, kNearZoom, /*fromUnseen=*/true); }
 
 void PachiZukan::CF_SML_FADEOFF() {
-    sendCardOut(kFarZoom);
+    Node* card = sendCardOut(kFarZoom);
+    if (!card) return;
     for (const CardPart& title : kTitles) {
-        if (Node* label = find({kCardTag, title.tag})) fadeOut(*label);
+        if (Node* label = card->child(title.tag)) fadeOut(*label);
     }
 }
 
+// The card, if it has the pictures that every fade moves. The titles may be missing: the fades go on without them.
+Sprite* PachiZukan::findCard(const char* caller) {
+    auto* card = findOrLog<Sprite>(*this, {kCardTag}, "card", caller);
+    for (const CardPart& picture : kPictures) {
+        if (card && !findOrLog(*card, {picture.tag}, "card picture", caller)) return nullptr;
+    }
+    return card;
+}
+
 // Each motion replaces the one before, so the first appearance cannot bring back a card that was sent out early.
-// The layers and the titles go on from the opacity that they have.
-void PachiZukan::bringCardIn(float waitSeconds, float fromZoom) {
+// Unless the card comes from unseen, the layers and the titles go on from the opacity that they have.
+void PachiZukan::bringCardIn(float waitSeconds, float fromZoom, bool fromUnseen, const char* caller) {
     DSP_CHG_INFO_TXT();
-    Node* card = child(kCardTag);
+    Sprite* card = findCard(caller);
     if (!card) return;
+    if (fromUnseen) setShown(*card, false);
     card->setScale(fromZoom * CARD_SCALE);
     card->rerun(sequence(delay(waitSeconds), scaleTo(FADE_TIME, CARD_SCALE)), kCardMotion);
     card->setOpacity(kTransparent);
     card->child(card::kCharacter)->setOpacity(kTransparent);
     fadeIn(*card, waitSeconds, kOpaque);
-    for (const CardPart& part : kParts) fadeIn(*card->child(part.tag), waitSeconds, part.opacity);
+    for (const CardPart& part : kParts) {
+        if (Node* node = card->child(part.tag)) fadeIn(*node, waitSeconds, part.opacity);
+    }
 }
 
 // The titles stay: a card that grows carries them out of the window.
-void PachiZukan::sendCardOut(float toZoom) {
-    Node* card = child(kCardTag);
-    if (!card) return;
+Node* PachiZukan::sendCardOut(float toZoom, const char* caller) {
+    Sprite* card = findCard(caller);
+    if (!card) return nullptr;
     card->rerun(scaleTo(FADE_TIME, toZoom * CARD_SCALE), kCardMotion);
     fadeOut(*card);
     for (const CardPart& picture : kPictures) fadeOut(*card->child(picture.tag));
+    return card;
 }
 
 }  // namespace plovik

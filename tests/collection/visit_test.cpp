@@ -91,19 +91,24 @@ TEST(CollectionVisit, NotesTheReviewRequestFromThirtyCharactersOn) {
 
 // Each node is taken away at the worst moment: the disc while it is shown, the others once the pages are.
 TEST(CollectionVisit, GoesOnWithoutANodeThatHasGone) {
+    constexpr int kLayer = 0, kDisc = 1;  // kLayer: the collection's own layer is the parent
     struct Loss {
         int tag;
-        bool isDisc = false;
+        int parentTag = kLayer;
     };
-    constexpr int kDisc = 1;  // in the disc frame
-    const Loss kLosses[] = {{PachiZukan::kPageLabelTag},  {PachiZukan::kCaptionTag},
-                            {PachiZukan::kDiscFrameTag},  {kDisc, true},
-                            {PachiZukan::kGreenLightTag}, {PachiZukan::kWaterLightTag}};
-    for (const auto& [tag, isDisc] : kLosses) {
+    const Loss kLosses[] = {{PachiZukan::kPageLabelTag},
+                            {PachiZukan::kCaptionTag},
+                            {PachiZukan::kDiscFrameTag},
+                            {kDisc, PachiZukan::kDiscFrameTag},
+                            {PachiZukan::kGreenLightTag},
+                            {PachiZukan::kWaterLightTag},
+                            {card::kCharacter, PachiZukan::kCardTag},
+                            {card::kTitle, PachiZukan::kCardTag}};
+    for (const auto& [tag, parentTag] : kLosses) {
         CollectionGame game({1, 2});
         game.visit();
-        if (isDisc) game.press(kChange);
-        Node& parent = isDisc ? game.inCollection({PachiZukan::kDiscFrameTag}) : *game.layer<PachiZukan>();
+        if (parentTag == PachiZukan::kDiscFrameTag) game.press(kChange);
+        Node& parent = parentTag == kLayer ? *game.layer<PachiZukan>() : game.inCollection({parentTag});
         ASSERT_TRUE(parent.removeChild(tag)) << tag;
 
         for (const auto control : {kChange, kNext, kPrevious, kChange, kNext, kChange, kNext}) game.press(control);
