@@ -71,9 +71,8 @@ void PachiZukan::addDiscs(bool turns) {
     if (turns) cd_circle_sp->run(spinForever(1));
 }
 
-void PachiZukan::removeDiscs() {
-    CD_frame->removeChild(kDiscTag);
-    CD_frame->removeChild(kTwinDiscTag);
+void PachiZukan::removeDiscs(const char* caller) {
+    for (const int tag : {kDiscTag, kTwinDiscTag}) removeOrLog(*CD_frame, tag, caller);
 }
 
 void PachiZukan::addDiscStar() {

@@ -171,7 +171,7 @@ private:
     Label* findCaption(const char* caller = __builtin_FUNCTION());
     void changeSong(Direction direction, const char* caller = __builtin_FUNCTION());
     void addDiscs(bool turns);
-    void removeDiscs();
+    void removeDiscs(const char* caller = __builtin_FUNCTION());
     void addDiscStar();
 
     bool hasLights(const char* caller = __builtin_FUNCTION()) const;  // logs the one that is missing
