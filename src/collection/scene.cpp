@@ -73,7 +73,11 @@ void PachiZukan::DISP_POP_REVIEW() { trace("PachiZukan::DISP_POP_REVIEW()"); }
 void PachiZukan::Play_BTN_BACK_Sound() { playSound("nc92878", 0.3f); }
 
 bool PachiZukan::onTouchBegan(Vec2 location) {
-    ALL_TOUCH_DISABLE_FLG ? trace("PachiZukan::onTouchBegan: touches are off") : BTN_PUSH_FLG.touchBegan(location);
+    if (ALL_TOUCH_DISABLE_FLG) {
+        trace("PachiZukan::onTouchBegan: touches are off");
+    } else {
+        BTN_PUSH_FLG.touchBegan(location);
+    }
     return true;
 }
 
