@@ -8,11 +8,16 @@
 
 namespace plovik {
 
+// Which stored numbers a flag reads as set. Its readers test some flags for 1 and others for 0, so a stray value
+// such as 2 is off for the first kind and on for the second.
+enum class SetWhen { One, NotZero };
+
 // One value in the settings store, with what it reads as while absent. Writing does not flush.
 template <class T, class Name = const char*>
 struct Stored {
     Name name;
     T fallback{};
+    SetWhen setWhen = SetWhen::One;  // for a flag
 
     T read() const { return readOr(fallback); }
 
@@ -22,7 +27,8 @@ struct Stored {
         } else if constexpr (std::same_as<T, float>) {
             return engine::store().getFloat(name, absent);
         } else if constexpr (std::same_as<T, bool>) {
-            return engine::store().getInt(name, absent) == 1;
+            const int value = engine::store().getInt(name, absent);
+            return setWhen == SetWhen::One ? value == 1 : value != 0;
         } else {
             return static_cast<T>(engine::store().getInt(name, static_cast<int>(absent)));
         }

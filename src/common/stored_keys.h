@@ -20,7 +20,7 @@ inline constexpr Stored<bool> kFullAuto{"SWITCH_ON_FULL_AUTO_FLG", true};
 inline constexpr Stored<bool> kHeavyEffects{"MACHINE_64BIT_FLG"};
 
 // What the player has won
-inline constexpr Stored<bool> kCollectionOpen{"ZUKAN_FUNC_OPEN_FLG"};
+inline constexpr Stored<bool> kCollectionOpen{"ZUKAN_FUNC_OPEN_FLG", false, SetWhen::NotZero};
 inline constexpr Stored<int> kBlueModeLock{"OPEN_LOCK_MODE_TSUJO", 1};
 inline constexpr StoredFamily<bool> kCollected{"Z_FEL_OPEN_%d"};            // by character
 inline constexpr StoredFamily<bool> kSongUnlocked{"SYS_SONG_OPEN_FLG_%d"};  // by song

@@ -20,7 +20,7 @@ inline constexpr StoredFamily<int> kCandyRushSpins{"SYS_KONPEI_CHANCE_NUM_%d"};
 
 // ---- For all modes
 
-inline constexpr Stored<bool> kGraphWasEnlarged{"ALREADY_TAP_BIG_GRAPH_CHANGE_FLG"};
+inline constexpr Stored<bool> kGraphWasEnlarged{"ALREADY_TAP_BIG_GRAPH_CHANGE_FLG", false, SetWhen::NotZero};
 inline constexpr Stored<int> kGraphEnlargements{"TAP_NUM_GRAPH_CHG"};
 // The number of the last impossible change of the balance
 inline constexpr Stored<int> kSystemError{"SYSTEM_ERROR_NO"};
