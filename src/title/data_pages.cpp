@@ -1,5 +1,6 @@
 #include "title/data_pages.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/lookup.h"
@@ -8,18 +9,8 @@
 namespace plovik::data_pages {
 namespace {
 
-constexpr int kPageNumberTag = 300;
-constexpr int kHeadingPlateTag = 298;
-
-// No one ground suits all three colours, so each mode brings its own.
-struct HeadingLook {
-    Color color;
-    const char* plate;
-};
-
-constexpr std::array<HeadingLook, 3> kHeadingLooks{{{COL_RED, "HEADING_PLATE_PALE.png"},
-                                                    {COL_BLUE, "HEADING_PLATE_PALE.png"},
-                                                    {COL_YELLOW, "HEADING_PLATE_DARK.png"}}};
+// By play mode.
+constexpr std::array<Color, 3> kHeadingColors{COL_RED, COL_BLUE, COL_YELLOW};
 
 }  // namespace
 
@@ -42,6 +33,10 @@ void hideText(Node& panel, int tag) {
     if (Node* label = panel.child(tag)) label->setOpacity(kTransparent);
 }
 
+bool hasLabels(Node& panel, std::span<const int> tags, const char* caller) {
+    return std::ranges::all_of(tags, [&](int tag) { return findOrLog<Label>(panel, {tag}, "label", caller); });
+}
+
 void addHeading(Node& panel, int tag, float size) {
     Label& heading = addText(panel, tag, kPanelSize.at(0.5f, 0.96f), anchor::kTop, systemFont(kCaptionFont, size));
     heading.setColor(COL_CYAN);
@@ -49,10 +44,7 @@ void addHeading(Node& panel, int tag, float size) {
 }
 
 void showHeading(Node& panel, int tag, std::string text, int mode) {
-    const HeadingLook& look = kHeadingLooks[mode];
-    if (Label* heading = showText(panel, tag, std::move(text))) heading->setColor(look.color);
-    panel.removeChild(kHeadingPlateTag);
-    panel.add<Sprite>({.tag = kHeadingPlateTag, .z = 1, .at = kPanelSize.at(0.5f, 0.93f)}, look.plate);
+    if (Label* heading = showText(panel, tag, std::move(text))) heading->setColor(kHeadingColors[mode]);
 }
 
 void addPageNumber(Node& panel) {

@@ -8,8 +8,8 @@ namespace {
 constexpr Rect kPanel{2, 2, 636, 764};
 constexpr double kCornerRadius = 26;
 
-// The game letters the panel itself: white and green rows in the middle, and a black page number on the waves.
-// Each part has the tone that its text needs.
+// The game letters the panel itself: a heading in red, blue or yellow on the dark band at the top, white and green
+// rows in the middle, and a black page number on the waves. Each part has the tone that its text needs.
 void drawPanel(cairo_t* cr) {
     constexpr Rect kTitleBand{0, 0, 640, 80}, kWaves{0, 646, 640, 122};
     roundedRect(cr, kPanel, kCornerRadius);
@@ -18,8 +18,8 @@ void drawPanel(cairo_t* cr) {
         drawHempLeaves(face, kPanel, 64, kWhite.alpha(0.045));
         rectangle(face, kTitleBand);
         inside(face, [&](cairo_t* band) {
-            cover(band, vertical(0, kTitleBand.h, {{0, rgb(0x8aa6a2)}, {1, rgb(0x9db6ae)}}));
-            drawLinkedRings(band, kTitleBand, 16, kWhite.alpha(0.1));
+            cover(band, vertical(0, kTitleBand.h, {{0, rgb(0x0b0a12)}, {1, rgb(0x1a1626)}}));
+            drawLinkedRings(band, kTitleBand, 16, kWhite.alpha(0.07));
         });
         drawRail(face, {0, kTitleBand.h, 640, 4});
         drawWaves(face, kWaves, 32, vertical(kWaves.y, kWaves.bottom(), {{0.45, rgb(0xe6eedd)}, {1, rgb(0xa4c8c4)}}),
@@ -173,16 +173,10 @@ void drawCredits(cairo_t* cr) {
     for (int row = 0; row < 7; ++row) drawBlossom(cr, {100, 306.5 + row * 33.5}, 9, kBlossom, row * 20);
 }
 
-constexpr Size kHeadingPlateSize{600, 68};
-constexpr Rect kHeadingPlate{6, 5, 588, 56};
-
 void addWindows(Pictures& pictures) {
     for (const char* name : {"START_PANEL_NO_PIC", "START_PANEL_HIDE", "START_PANEL_HIDE2"})
         pictures.add(name, kWindowSize, drawPanel);
     pictures.add("START_PANEL_FRAME", kWindowSize, drawOrnamentalBorder);
-    // Headings in red or blue need a pale ground, and one in yellow a dark one.
-    pictures.add("HEADING_PLATE_PALE", kHeadingPlateSize, [](cairo_t* cr) { drawSheet(cr, kHeadingPlate); });
-    pictures.add("HEADING_PLATE_DARK", kHeadingPlateSize, [](cairo_t* cr) { drawDarkBoard(cr, kHeadingPlate); });
     pictures.add("VINT_PANEL_BG", kWindowSize, drawCredits);
     addInEachLanguage(pictures, "ST_PNL_IMAGE_FELMU_K", kWindowSize, drawModeChoice);
     addInEachLanguage(pictures, "EXIT_PNL_IMAGE_FELMU", kWindowSize, drawMenu);
