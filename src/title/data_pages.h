@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "common/window_frame.h"
@@ -8,6 +9,7 @@
 namespace plovik::data_pages {
 
 inline constexpr int kResultsPage = 0;
+inline constexpr int kPageNumberTag = 300;
 inline constexpr int kPageCount = 6;
 
 inline constexpr float kTextSize = 0.045f * kPanelSize.height;
@@ -19,6 +21,8 @@ Label& addText(Node& panel, int tag, Vec2 at, Vec2 anchor, Font font);
 Label* showText(Node& panel, int tag, std::string text);
 // Skips a label that is missing.
 void hideText(Node& panel, int tag);
+// Whether the panel has all these labels. The first that is missing is logged for the caller.
+bool hasLabels(Node& panel, std::span<const int> tags, const char* caller);
 
 void addHeading(Node& panel, int tag, float size);
 // In the colour of the play mode.

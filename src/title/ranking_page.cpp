@@ -17,6 +17,7 @@ constexpr LocalText kHeading{"【収支RANK BEST100】(%d位〜%d位)", "【INCO
                              "【收入排行 BEST 100】(%d〜%d)", "【收入排行 BEST 100】(%d〜%d)"};
 
 struct Column {
+    const char* name;  // for the log
     int headerTag;
     int firstCellTag;
     float x;  // a share of the panel
@@ -26,10 +27,15 @@ struct Column {
 };
 
 constexpr std::array<Column, 4> kColumns{{
-    {4001, 2000, 0.05f, anchor::kTopLeft, {"No. ", "No. ", "No. ", "No. "}},
-    {4002, 2500, 0.32f, anchor::kTopRight, {"収支　　", "INCOME　　", "收入　　", "收入　　"}},
-    {4003, 3100, 0.62f, anchor::kTopRight, {"全当(バ突/バ連)", "HIT(R SET/R HIT)", "命中(R趕/R連)", "命中(R赶/R连)"}},
-    {4004, 3500, 0.95f, anchor::kTopRight, {"遊戯日時", "PLAY DATE", "遊戯日時", "游戏日时"}, 2 * kCellSize},
+    {"place", 4001, 2000, 0.05f, anchor::kTopLeft, {"No. ", "No. ", "No. ", "No. "}},
+    {"money", 4002, 2500, 0.32f, anchor::kTopRight, {"収支　　", "INCOME　　", "收入　　", "收入　　"}},
+    {"hits",
+     4003,
+     3100,
+     0.62f,
+     anchor::kTopRight,
+     {"全当(バ突/バ連)", "HIT(R SET/R HIT)", "命中(R趕/R連)", "命中(R赶/R连)"}},
+    {"date", 4004, 3500, 0.95f, anchor::kTopRight, {"遊戯日時", "PLAY DATE", "遊戯日時", "游戏日时"}, 2 * kCellSize},
 }};
 
 // In the order of the columns.
@@ -39,6 +45,31 @@ std::array<std::string, kColumns.size()> cellTexts(int place, const rank_t& game
     return {number, moneyText(moneyOf(game.SADAMA, currencyOf(language)), language),
             format("%3d(%3d/%3d)", game.TTL_BNUM, game.RUSH_I_NUM, game.RUSH_B_NUM),
             format("%4d/%2d/%2d %02d:%02d", game.DATE_YY, game.DATE_MM, game.DATE_DD, game.DATE_hour, game.DATE_min)};
+}
+
+// The title, the page number and the headers, which must be there before the page is filled.
+constexpr std::array<int, 2 + kColumns.size()> kFixedTags{kHeadingTag,           kPageNumberTag,
+                                                          kColumns[0].headerTag, kColumns[1].headerTag,
+                                                          kColumns[2].headerTag, kColumns[3].headerTag};
+
+// Logs the first cell that is missing.
+bool hasCells(const Node& panel) {
+    for (int row = 0; row < kRowsPerPage; ++row) {
+        for (const Column& column : kColumns) {
+            if (panel.child(column.firstCellTag + row)) continue;
+            trace("Plovik_Top::DISP_RANKING_100_DATA finds no %s in row [%d]", column.name, row);
+            return false;
+        }
+    }
+    return true;
+}
+
+void traceGame(int index, const rank_t& game) {
+    trace(
+        "Plovik_Top::DISP_RANKING_100_DATA [%d] PLAY_NO=[%d] SADAMA=[%d] TTL_BNUM=[%d] RUSH_I_NUM=[%d] "
+        "RUSH_B_NUM=[%d] DATE=[%d/%d/%d %02d:%02d:%02d]",
+        index, game.PLAY_NO, game.SADAMA, game.TTL_BNUM, game.RUSH_I_NUM, game.RUSH_B_NUM, game.DATE_YY, game.DATE_MM,
+        game.DATE_DD, game.DATE_hour, game.DATE_min, game.DATE_sec);
 }
 
 void addColumn(Node& panel, const Column& column) {
@@ -67,11 +98,14 @@ void Plovik_Top::DISP_RANKING_100_DATA(int page, int mode) {
     trace("Plovik_Top::DISP_RANKING_100_DATA page=[%d] mode=[%d]", page, mode);
 
     TOUMEI_TOP_PAGE_ALL_DATA();
+    if (!hasLabels(*panel, kFixedTags, __func__)) return;
+    for (const Column& column : kColumns) showText(*panel, column.headerTag, local(column.header));
+    if (!hasCells(*panel)) return;
+
     const int first = (page - 1) * kRowsPerPage;
     showHeading(*panel, kHeadingTag, format(local(kHeading), first + 1, first + kRowsPerPage), mode);
-    for (const Column& column : kColumns) showText(*panel, column.headerTag, local(column.header));
-
     const Ranking ranking = readRanking(mode);
+    for (std::size_t index = 0; index < ranking.size(); ++index) traceGame(static_cast<int>(index), ranking[index]);
     for (int row = 0; row < kRowsPerPage; ++row) {
         const auto texts = cellTexts(first + row + 1, ranking[first + row], setting_lang_type);
         for (std::size_t column = 0; column < kColumns.size(); ++column) {

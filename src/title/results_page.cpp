@@ -36,6 +36,17 @@ constexpr std::array<Row, 8> kRows{{
     {10, 200, {"総プレイ数", "TOTAL PLAY", "總遊戲數", "总游戏数"}},
 }};
 
+// Every label that the page shows, which must all be there before it changes any.
+constexpr auto kLabelTags = [] {
+    std::array<int, 2 * kRows.size() + 2> tags{kHeadingTag};
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        tags[1 + row] = kRows[row].captionTag;
+        tags[1 + kRows.size() + row] = kRows[row].valueTag;
+    }
+    tags.back() = kPageNumberTag;
+    return tags;
+}();
+
 // In the order of the rows.
 std::array<std::string, kRows.size()> valueTexts(const LifetimeRecords& records, int language) {
     const auto times = [language](long long count) {
@@ -72,7 +83,7 @@ void Plovik_Top::MAKE_MODE_RESULT_DATA() {
 
 void Plovik_Top::CHG_MODE_RESULT_DATA(int mode) {
     Node* panel = findOrLog(*this, {title_tag::kPanel});
-    if (!panel) return;
+    if (!panel || !hasLabels(*panel, kLabelTags, __func__)) return;
 
     TOUMEI_RANK_PAGE_ALL_DATA();
     showHeading(*panel, kHeadingTag, local(kHeadings[mode]), mode);

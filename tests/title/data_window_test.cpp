@@ -87,5 +87,55 @@ TEST(DataWindow, PagesThroughTheRanking) {
     EXPECT_EQ(game.shown(kResultsHeading), "【PLAY DATA】(Red mode)");
 }
 
+TEST(DataWindow, HangsTheModePlateFromThePanelOnEveryWindow) {
+    for (const Size size : {Size{640, 1136}, Size{768, 1024}}) {
+        TitleGame game({.size = size});
+        game.arrive();
+        game.choose(TitleGame::kData);
+        for (const int tag : {kNextMode, 299}) EXPECT_EQ(game.onPanel(tag).position(), (Vec2{496, -15.36f})) << tag;
+    }
+}
+
+// The cover is the window's, so that a page turned as the window opens is not hidden once more.
+TEST(DataWindow, ATurnWhileOpeningNeitherCoversThePageAgainNorWaitsForTheCover) {
+    TitleGame game;
+    game.arrive();
+    game.tap(game.menuPlace(TitleGame::kData));
+    game.wait(0.3);
+    const int covered = game.onPanel(title_tag::kVeil).opacity();
+    game.tap(game.onPanel(kNext));
+    EXPECT_LT(game.onPanel(title_tag::kVeil).opacity(), covered);
+    game.wait(0.3);
+    EXPECT_EQ(game.onPanel(title_tag::kVeil).opacity(), kTransparent);
+}
+
+TEST(DataWindow, LeavesAPageAsItWasWhenOneOfItsLabelsIsMissing) {
+    const struct {
+        const char* name;
+        int turns;  // of the page
+        int missing;
+        int watched;
+    } cases[] = {
+        {"a caption of the results", 0, 9, 105},
+        {"a header of the ranking", 1, 4003, 2500},
+        {"a cell of the ranking", 1, 3519, 2500},
+    };
+    for (const auto& [name, turns, missing, watched] : cases) {
+        SCOPED_TRACE(name);
+        TitleGame game;
+        writeRecords(kBlueMode, {.SYS_P_DATA_MAX_ATARI = 4});
+        Ranking ranking;
+        ranking[0] = {1, 1000, 3, 0, 0, 2026, 1, 9, 7, 5, 59};
+        writeRanking(kRedMode, ranking);
+        game.arrive();
+        game.choose(TitleGame::kData);
+        for (int turn = 0; turn < turns; ++turn) game.pressOnPanel(kNext);
+        const std::string red = game.shown(watched);
+        game.onTitle({title_tag::kPanel}).removeChild(missing);
+        game.pressOnPanel(kNextMode);
+        EXPECT_EQ(game.shown(watched), red);
+    }
+}
+
 }  // namespace
 }  // namespace plovik
