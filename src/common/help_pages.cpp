@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "common/buttons.h"
 #include "common/menu_scene.h"
 #include "common/window_frame.h"
@@ -57,25 +60,31 @@ void MenuScene::addHelpPages(Node& panel, int pageCount, const Action& reveal) {
 
 // ---- Pages
 
-void MenuScene::showHelpPage(Action reveal) {
+void MenuScene::showHelpPage(const char* method, HelpLinks links, Action reveal) {
     Node* panel = menuPanel();
     if (!panel) return;
     auto* page = panel->child<Sprite>(kPageTag);
     auto* counter = panel->child<Label>(kCounterTag);
     if (!page || !counter) return;
 
-    for (const int tag : {kMailTag, kNewWorkTag}) {
-        if (Node* link = panel->child(tag)) link->setOpacity(DSP_PLAY_HELP_MODE == kLinkPage ? kOpaque : kTransparent);
+    constexpr std::array kLinkTags{kMailTag, kNewWorkTag};
+    for (const int tag : std::span(kLinkTags).first(links == HelpLinks::MailOnly ? 1 : kLinkTags.size())) {
+        Node* link = panel->child(tag);
+        if (!link) {
+            trace("%s::%s finds no link [%d] page=[%d]", className(), method, tag, DSP_PLAY_HELP_MODE);
+            continue;
+        }
+        link->setOpacity(DSP_PLAY_HELP_MODE == kLinkPage ? kOpaque : kTransparent);
     }
     counter->setText(pageNumberText(DSP_PLAY_HELP_MODE, HELP_PAGE_MAX));
     page->setPicture(pagePicture(DSP_PLAY_HELP_MODE, setting_lang_type));
-    page->stopAllActions();
     page->setOpacity(kTransparent);
     page->run(std::move(reveal));
 }
 
-void MenuScene::SET_HELP_EXPLAIN_IMAGE() { showHelpPage(fadeTo(kTurnSeconds, kOpaque)); }
-void MenuScene::SET_HELP_EXPLAIN_IMAGE_OPENING() { showHelpPage(fadeOnArrival(kContentFadeSeconds)); }
+void MenuScene::SET_HELP_EXPLAIN_IMAGE() {
+    showHelpPage(__func__, HelpLinks::MailAndNewWork, fadeTo(kTurnSeconds, kOpaque));
+}
 
 void MenuScene::turnHelpPage(Button& sender, int pages) {
     if (!takes(Press::Help)) return;

@@ -40,7 +40,6 @@ public:
     int HELP_PAGE_MAX = 0;       // the number of pages
 
     void SET_HELP_EXPLAIN_IMAGE();
-    void SET_HELP_EXPLAIN_IMAGE_OPENING();  // waits for the panel to arrive
     void HELP_BACK_BTN_TOUCH_UP(Button& sender);
     void HELP_BACK_BTN_TOUCH_DOWN(Button& sender);
     void HELP_BACK_BTN_DRAG_OUT(Button& sender);
@@ -82,6 +81,9 @@ protected:
     bool toggleSwitch(bool& isOn, const Stored<bool>& key, int stateTag);
     // Adds the first page and its controls, which come in by `reveal`.
     void addHelpPages(Node& panel, int pageCount, const Action& reveal);
+    // Shows page DSP_PLAY_HELP_MODE, which comes in by `reveal`, with the links of the last page among `links`.
+    enum class HelpLinks { MailAndNewWork, MailOnly };
+    void showHelpPage(const char* method, HelpLinks links, Action reveal);
 
 private:
     enum class Link { Mail, NewWork };
@@ -91,7 +93,6 @@ private:
     void endNotice(bool& isShown, Node* ribbon, const char* method) const;
     void pressSetting(void (MenuScene::*change)());
     bool stepLevel(int& level, int stateTag);
-    void showHelpPage(Action reveal);
     void turnHelpPage(Button& sender, int pages);
     void showFeedback(Button& sender, void (*look)(Button&)) const;
     void showFeedback(Button& sender, void (*look)(Button&), Link link) const;

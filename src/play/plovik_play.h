@@ -1054,6 +1054,7 @@ public:
     void MakeSkipBtn();
     void GO_ZUKAN_BTN_TOUCH_UP(Button&sender), GO_ZUKAN_BTN_TOUCHI_DOWN(Button&sender);
     void GO_ZUKAN_BTN_DRAG_OUT(Button&sender), GO_ZUKAN_BTN_DRAG_IN(Button&sender);
+    void SET_HELP_EXPLAIN_IMAGE_OPENING();  // an older page change, which knew only the mail link
     void RCV_TwitterResponce(int code);
     void SYS_COUNT_UP_SADAMA_NUM(int mode);
     static bool Chusen_flow(int wins, int outOf);

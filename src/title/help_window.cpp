@@ -11,6 +11,10 @@ void Plovik_Top::DSP_HELP_WINDOW() {
     SET_HELP_EXPLAIN_IMAGE_OPENING();
 }
 
+void Plovik_Top::SET_HELP_EXPLAIN_IMAGE_OPENING() {
+    showHelpPage(__func__, HelpLinks::MailAndNewWork, fadeOnArrival(kContentFadeSeconds));
+}
+
 void Plovik_Top::HELP_CLOSE_BTN_TOUCH_UP(Button& sender) { closeByButton(sender, &Plovik_Top::DEL_HELP_WINDOW); }
 void Plovik_Top::HELP_CLOSE_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
 void Plovik_Top::HELP_CLOSE_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }

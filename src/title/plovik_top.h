@@ -295,6 +295,7 @@ public:
 
     // ---- help_window.cpp
     void DSP_HELP_WINDOW();
+    void SET_HELP_EXPLAIN_IMAGE_OPENING();  // waits for the panel to arrive
     void HELP_CLOSE_BTN_TOUCH_UP(Button& sender);
     void HELP_CLOSE_BTN_TOUCH_DOWN(Button& sender);
     void HELP_CLOSE_BTN_DRAG_OUT(Button& sender);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/play_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace plovik {
 namespace {
@@ -49,6 +49,20 @@ TEST(SpareWindows, ReviewRequestSpeaksJapaneseAndLeavesAtOnceOnYes) {
     game.tap(game.node(kPanel).toWindow() * Vec2{461, 115});
     EXPECT_THAT(game.eventNames(Kind::Sound), Contains(HasSubstr("arigatou")));
     EXPECT_FALSE(play.child(kPanel) || play.child(kDim));
+}
+
+TEST(SpareWindows, OlderHelpPageChangeKnowsOnlyTheMailLink) {
+    MenuGame game({.language = kJapanese});
+    PlovikPlay& play = game.enter(kBlueMode);
+    game.openMenu();
+    game.press(MenuGame::kMenuHelp);
+    play.DSP_PLAY_HELP_MODE = 9;
+    play.SET_HELP_EXPLAIN_IMAGE_OPENING();
+    game.wait(0.6);
+    EXPECT_EQ(game.onWindow<Sprite>(kHelpPage).picture(), "ZORBANTE_HELP_10_1.png");
+    EXPECT_EQ(game.onWindow(kHelpPage).opacity(), kOpaque);
+    EXPECT_EQ(game.onWindow(kHelpMail).opacity(), kOpaque);
+    EXPECT_EQ(game.onWindow(kHelpNewWork).opacity(), kTransparent);
 }
 
 }  // namespace

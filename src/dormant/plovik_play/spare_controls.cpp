@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "common/buttons.h"
+#include "common/window_frame.h"
 #include "play/plovik_play.h"
 #include "rules/chance.h"
 
@@ -29,6 +30,10 @@ void PlovikPlay::GO_ZUKAN_BTN_TOUCH_UP(Button& sender) {
 void PlovikPlay::GO_ZUKAN_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
 void PlovikPlay::GO_ZUKAN_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
 void PlovikPlay::GO_ZUKAN_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+
+void PlovikPlay::SET_HELP_EXPLAIN_IMAGE_OPENING() {
+    showHelpPage(__func__, HelpLinks::MailOnly, fadeOnArrival(kContentFadeSeconds));
+}
 
 void PlovikPlay::RCV_TwitterResponce(int code) {
     constexpr int kPosted = 1;
