@@ -116,7 +116,7 @@ void Plovik_Top::PUSH_THANKS_LINK_PACHI(Button& sender) {
     const int row = sender.tag() - kFirstRowButtonTag;
     trace("Plovik_Top::PUSH_THANKS_LINK_PACHI row=[%d]", row);
     const char* link = about::kCredits[row].link;
-    followLink(*this, link ? link : about::kMakerPage);
+    NetLauncher::launchUrl(link ? link : about::kMakerPage);
 }
 
 void Plovik_Top::GO_LOGOMARK_VINT() { NetLauncher::launchUrl(about::kMakerPage); }

@@ -31,20 +31,28 @@ void addModeButton(Top& title, Node& panel, int mode) {
             &title, kModeHandlers[mode]);
 }
 
-void press(Top& title, Button& sender, int mode) {
-    if (title.POP_JIKKI_WIN_OPEN_FLG) return;
+// While the high-speed window lies over the modes, their buttons only report that they were touched.
+bool isCovered(const Top& title, const char* method) {
+    if (!title.POP_JIKKI_WIN_OPEN_FLG) return false;
+    trace("Plovik_Top::%s: the high-speed window covers the modes", method);
+    return true;
+}
+
+void press(Top& title, Button& sender, int mode, const char* method) {
+    if (isCovered(title, method)) return;
     if (!isLocked(title, mode)) return showPressed(sender);
     title.VIB_GO();
     title.PlayLockSound();
 }
 
-void letGo(const Top& title, Button& sender) {
-    if (!title.POP_JIKKI_WIN_OPEN_FLG) sender.setOpacity(kRestingOpacity);
+void letGo(const Top& title, Button& sender, const char* method) {
+    if (!isCovered(title, method)) sender.setOpacity(kRestingOpacity);
 }
 
-void choose(Top& title, Button& sender, int mode) {
-    letGo(title, sender);
-    if (title.POP_JIKKI_WIN_OPEN_FLG || isLocked(title, mode)) return;
+void choose(Top& title, Button& sender, int mode, const char* method) {
+    if (isCovered(title, method)) return;
+    sender.setOpacity(kRestingOpacity);
+    if (isLocked(title, mode)) return;
     title.START_FELMO_PLAY_SCENE(mode);
     title.DEL_START_WINDOW_NO_ANIM();
 }
@@ -69,19 +77,19 @@ void Plovik_Top::DSP_FELMO_START_WINDOW() {
                    title_tag::kCloseButton, kFadeSeconds);
 }
 
-void Plovik_Top::KAKUHEN_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kRedMode); }
-void Plovik_Top::KAKUHEN_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kRedMode); }
-void Plovik_Top::KAKUHEN_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender); }
-void Plovik_Top::KAKUHEN_BTN_DRAG_IN(Button&) {}
+void Plovik_Top::KAKUHEN_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kRedMode, __func__); }
+void Plovik_Top::KAKUHEN_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kRedMode, __func__); }
+void Plovik_Top::KAKUHEN_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender, __func__); }
+void Plovik_Top::KAKUHEN_BTN_DRAG_IN(Button&) { isCovered(*this, __func__); }
 
-void Plovik_Top::TSUJO_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kBlueMode); }
-void Plovik_Top::TSUJO_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kBlueMode); }
-void Plovik_Top::TSUJO_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender); }
-void Plovik_Top::TSUJO_BTN_DRAG_IN(Button&) {}
+void Plovik_Top::TSUJO_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kBlueMode, __func__); }
+void Plovik_Top::TSUJO_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kBlueMode, __func__); }
+void Plovik_Top::TSUJO_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender, __func__); }
+void Plovik_Top::TSUJO_BTN_DRAG_IN(Button&) { isCovered(*this, __func__); }
 
-void Plovik_Top::JISSEN_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kGoldMode); }
-void Plovik_Top::JISSEN_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kGoldMode); }
-void Plovik_Top::JISSEN_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender); }
-void Plovik_Top::JISSEN_BTN_DRAG_IN(Button&) {}
+void Plovik_Top::JISSEN_BTN_TOUCH_UP(Button& sender) { choose(*this, sender, kGoldMode, __func__); }
+void Plovik_Top::JISSEN_BTN_TOUCH_DOWN(Button& sender) { press(*this, sender, kGoldMode, __func__); }
+void Plovik_Top::JISSEN_BTN_DRAG_OUT(Button& sender) { letGo(*this, sender, __func__); }
+void Plovik_Top::JISSEN_BTN_DRAG_IN(Button&) { isCovered(*this, __func__); }
 
 }  // namespace plovik

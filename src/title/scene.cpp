@@ -126,6 +126,7 @@ void Plovik_Top::onTouchMoved(Vec2 location) {
 }
 
 void Plovik_Top::onTouchEnded(Vec2 location) {
+    if (!TOUCHI_ENABLE_FLG) trace("Plovik_Top::onTouchEnded: touches are off");
     for (PressedPlates* buttons : {&MENU_BTN_PUSH_FLG, &START_BTN_PUSH_FLG}) {
         // The back key can open a window over a held button, which must not stay pressed.
         TOUCHI_ENABLE_FLG ? buttons->touchEnded(location) : buttons->cancel();
@@ -134,7 +135,8 @@ void Plovik_Top::onTouchEnded(Vec2 location) {
 
 void Plovik_Top::onKeyReleased(Key key) {
     trace("Plovik_Top::onKeyReleased keyCode=[%d]", static_cast<int>(key));
-    if (NOW_ALLREADDY_GAME_START_FLG || key != Key::Back) return;
+    if (NOW_ALLREADDY_GAME_START_FLG) return trace("Plovik_Top::onKeyReleased: a game is starting");
+    if (key != Key::Back) return;
 
     if (POP_WIN_OPEN_FLG) {
         DEL_HELP_WINDOW();
@@ -142,7 +144,9 @@ void Plovik_Top::onKeyReleased(Key key) {
         MODORU_BTN_TOUCH_UP_CALL();
     } else if (START_WIN_OPEN_FLG) {
         DEL_START_WINDOW();
-    } else if (!child(title_tag::kDim)) {
+    } else if (child(title_tag::kDim)) {
+        trace("Plovik_Top::onKeyReleased: a window still dims the title");
+    } else {
         DSP_APL_FIN_WINDOW();
     }
 }

@@ -69,7 +69,8 @@ void Plovik_Top::MakeWoman_FELMO() {
 }
 
 void Plovik_Top::Effect_SNOW_GYAKU(Vec2 at, int z, Node& parent) {
-    if (MACHINE_64BIT_FLG) addParticles(parent, at, z, GoddessFigure::kAuraFile);
+    if (!MACHINE_64BIT_FLG) return trace("Plovik_Top::Effect_SNOW_GYAKU: no aura on this device");
+    addParticles(parent, at, z, GoddessFigure::kAuraFile);
 }
 
 }  // namespace plovik

@@ -1,5 +1,5 @@
 #include "common/about.h"
-#include "support/title_fixture.h"
+#include "support/menu_fixture.h"
 
 namespace plovik {
 namespace {
@@ -61,6 +61,17 @@ TEST(TitleWindows, QuitDialogEndsTheGameAndShieldsTheMenuEvenDuringTheOpening) {
     EXPECT_THAT(game.events(), ElementsAre(IsEvent(Kind::Quit, "")));
 }
 
+TEST(TitleWindows, AHelpPageTurnedWhileTheWindowOpensKeepsComingIn) {
+    TitleGame game;
+    game.arrive();
+    game.tap(game.menuPlace(TitleGame::kHelp));
+    game.wait(0.3);
+    const int shown = game.onPanel(kHelpPage).opacity();
+    game.tap(game.onPanel(kHelpNext));
+    EXPECT_GT(game.onPanel(kHelpPage).opacity(), shown);
+    EXPECT_EQ(game.onPanel<Label>(kHelpCounter).text(), "[2/9]");
+}
+
 TEST(TitleWindows, NoneOpensOverOneThatIsLeaving) {
     TitleGame game;
     game.arrive();
@@ -93,7 +104,7 @@ TEST(TitleWindows, ReviewRequestIsSpokenInJapaneseAndLeadsToTheStore) {
                             IsEvent(Kind::Link, about::kAndroidStorePage)));
 }
 
-TEST(TitleWindows, CreditsLeadWhereTheySayUntilClosed) {
+TEST(TitleWindows, CreditsLeadWhereTheySayAndProductsOnlyUntilClosed) {
     TitleGame game;
     game.arrive();
     game.choose(TitleGame::kCredits);
@@ -114,7 +125,7 @@ TEST(TitleWindows, CreditsLeadWhereTheySayUntilClosed) {
 
     game.tap(game.onPanel(title_tag::kCloseButton));
     EXPECT_THAT(linksOf(kFirstProductTag), IsEmpty());
-    EXPECT_THAT(linksOf(70051), IsEmpty());
+    EXPECT_THAT(linksOf(70051), ElementsAre(HasSubstr("noto-emoji"))) << "a credit still leads while the panel leaves";
 }
 
 TEST(TitleWindows, HighSpeedPanelCoversOnlyAPanelWithItsOptions) {
