@@ -73,7 +73,8 @@ void drawTopBar(cairo_t* cr, Color color) {
     fillAndStroke(cr, vertical(0, 120, goldStops()), kDeepBrown, 1.2);
     roundedRect(cr, kWindow, 9);
     inside(cr, [&](cairo_t* glass) {
-        cover(glass, vertical(0, 120, {{0, rgb(0x030308)}, {1, rgb(0x0c0c14).mix(color, 0.07)}}));
+        // Smoked glass: the counters draw their unlit segments in grey, which it keeps faint beside the lit ones.
+        cover(glass, vertical(0, 120, {{0, rgb(0x2a2a30)}, {1, rgb(0x34343c).mix(color, 0.07)}}));
         path(glass, "M150 0 L330 0 L270 120 L90 120 Z M345 0 L375 0 L315 120 L285 120 Z");
         fill(glass, vertical(0, 120, {{0, kWhite.alpha(0.07)}, {1, kWhite.alpha(0)}}));
     });

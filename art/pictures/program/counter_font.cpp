@@ -13,8 +13,7 @@ constexpr int kDigitAdvance = 490, kSignAdvance = 400, kPointAdvance = 170;
 // The centre lines of the segments.
 constexpr double kLeft = 75, kRight = 365, kBottom = 50, kMiddle = 355, kTop = 660;
 constexpr double kGap = 9, kSlant = 0.08;
-// Half the thickness of a segment. An unlit one is a hairline, or a 7 would read as the 0 behind it.
-constexpr double kLit = 54, kUnlit = 13;
+constexpr double kWeight = 54;  // half the thickness of a segment
 
 // A bar with pointed ends, slanted like the rest of the font.
 std::vector<Point> bar(Point from, Point to, double weight) {
@@ -39,18 +38,18 @@ Glyph digit(std::string_view segments, double weight) {
     return glyph;
 }
 
-Typeface counterFace(double weight) {
+Typeface counterFace() {
     constexpr std::array kDigits{"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
                                  "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     Typeface face{.family = "Plovik Counter", .ascent = 860, .descent = 140};
     for (std::size_t i = 0; i < kDigits.size(); ++i)
-        face.glyphs[static_cast<char>('0' + i)] = digit(kDigits[i], weight);
-    const std::vector<Point> dash = bar({50, 300}, {420, 300}, 0.65 * weight);
-    const std::vector<Point> upright = bar({235, 115}, {235, 485}, 0.65 * weight);
+        face.glyphs[static_cast<char>('0' + i)] = digit(kDigits[i], kWeight);
+    const std::vector<Point> dash = bar({50, 300}, {420, 300}, 0.65 * kWeight);
+    const std::vector<Point> upright = bar({235, 115}, {235, 485}, 0.65 * kWeight);
     face.glyphs[' '] = {kDigitAdvance};
     face.glyphs['-'] = {kSignAdvance, {dash}};
     face.glyphs['+'] = {kSignAdvance, {dash, upright}};
-    face.glyphs['/'] = {kSignAdvance, {bar({70, -20}, {300, 600}, weight)}};
+    face.glyphs['/'] = {kSignAdvance, {bar({70, -20}, {300, 600}, kWeight)}};
     face.glyphs['.'] = {kPointAdvance, {{{10, 0}, {19, 110}, {129, 110}, {120, 0}}}};
     return face;
 }
@@ -59,10 +58,9 @@ Typeface counterFace(double weight) {
 
 void writeCounterFonts(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    constexpr std::pair<const char*, double> kFiles[] = {
-        {"digital_font.ttf", kLit}, {"Let_s_go_Digital_Regular.ttf", kLit}, {"digital_font_unlit.ttf", kUnlit}};
-    for (const auto& [name, weight] : kFiles) {
-        if (!(std::ofstream(folder / name, std::ios::binary) << trueTypeFile(counterFace(weight)) << std::flush)) {
+    // The digits and the signs are looked up under names of their own.
+    for (const char* name : {"digital_font.ttf", "Let_s_go_Digital_Regular.ttf"}) {
+        if (!(std::ofstream(folder / name, std::ios::binary) << trueTypeFile(counterFace()) << std::flush)) {
             throw std::runtime_error("cannot write " + (folder / name).string());
         }
     }

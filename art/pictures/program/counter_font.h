@@ -6,7 +6,7 @@
 
 namespace art {
 
-// Writes the font under the names that the game loads: for digits, for signs, and for the unlit places.
+// Writes the font under the names that the game loads: for digits and for signs.
 void writeCounterFonts(const std::filesystem::path& folder);
 
 }  // namespace art

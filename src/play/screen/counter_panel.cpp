@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kDigitFont = "fonts/digital_font.ttf";
 constexpr const char* kSignFont = "fonts/Let_s_go_Digital_Regular.ttf";
-constexpr const char* kUnlitFont = "fonts/digital_font_unlit.ttf";  // hairlines, which never pass for lit segments
 constexpr const char* kCaptionFont = "ArialRoundedMTBold";
 
 // The panel is laid out in shares of the top bar: x of its width, y and font sizes of its height.
@@ -72,7 +71,7 @@ void addPanelLabel(PlovikPlay& scene, int labelTag, const char* text, Color colo
 
 void addReadout(PlovikPlay& scene, const Readout& readout) {
     const auto& [litTag, unlitText, firstText, color, font, size, corner] = readout;
-    addPanelLabel(scene, litTag + kUnlitTagOffset, unlitText, COL_GREY, kUnlitFont, size, corner);
+    addPanelLabel(scene, litTag + kUnlitTagOffset, unlitText, COL_GREY, font, size, corner);
     addPanelLabel(scene, litTag, firstText, color, font, size, corner);
 }
 
@@ -84,12 +83,24 @@ void addCaption(PlovikPlay& scene, int labelTag, const Caption& caption) {
                   {isChinese ? caption.chineseRight : caption.right, caption.row + kLift * caption.size});
 }
 
+struct Shown {
+    int labelTag;
+    std::string text;
+};
+
 // The counters also change before the panel is built, while a game is being restored.
-void show(PlovikPlay& scene, int labelTag, std::string text, std::optional<Color> color = {}) {
-    Label* label = scene.child<Label>(labelTag);
+void show(PlovikPlay& scene, Shown shown, std::optional<Color> color = {}) {
+    Label* label = scene.child<Label>(shown.labelTag);
     if (!label) return;
-    label->setText(std::move(text));
+    label->setText(std::move(shown.text));
     if (color) label->setColor(*color);
+}
+
+// A number written on two labels is shown whole or not at all: half of it would read as another number.
+void showPair(PlovikPlay& scene, Shown first, Shown second, std::optional<Color> color = {}) {
+    if (!scene.child<Label>(first.labelTag) || !scene.child<Label>(second.labelTag)) return;
+    show(scene, std::move(first), color);
+    show(scene, std::move(second), color);
 }
 
 }  // namespace
@@ -114,7 +125,7 @@ void PlovikPlay::SYS_CALC_KAITEN_RITSU(int mode) {
 
 void PlovikPlay::SYS_RENEW_KAITEN_RITSU(int mode) {
     SYS_CALC_KAITEN_RITSU(mode);
-    show(*this, tag::kSpinRate, format("%2.1f", SYS_DATA_KAITEN_RITSU[mode]));
+    show(*this, {tag::kSpinRate, format("%2.1f", SYS_DATA_KAITEN_RITSU[mode])});
 }
 
 void PlovikPlay::SYS_CALC_ATARI_KAKURITSU(int mode) {
@@ -125,20 +136,20 @@ void PlovikPlay::SYS_CALC_ATARI_KAKURITSU(int mode) {
 
 void PlovikPlay::SYS_RENEW_ATARI_KAKURITSU(int mode) {
     SYS_CALC_ATARI_KAKURITSU(mode);
-    show(*this, tag::kHitRateNumerator, std::to_string(SYS_DATA_KAKURITSU_FLG[mode]));
-    show(*this, tag::kHitRateDenominator, format("%3.0f", SYS_DATA_KAKURITSU[mode]));
+    showPair(*this, {tag::kHitRateNumerator, std::to_string(SYS_DATA_KAKURITSU_FLG[mode])},
+             {tag::kHitRateDenominator, format("%3.0f", SYS_DATA_KAKURITSU[mode])});
 }
 
 void PlovikPlay::SYS_RENEW_SADAMA_NUM_ONLY_DSP(int mode) { showBalance(SYS_DATA_SADAMA_NUM[mode]); }
 
 void PlovikPlay::showCount(int labelTag, int count, Color color) {
-    show(*this, labelTag, std::to_string(count), color);
+    show(*this, {labelTag, std::to_string(count)}, color);
 }
 
 void PlovikPlay::showBalance(int balls) {
     const Color color = balls > 0 ? COL_SKY_BLUE : COL_MAGENTA;
-    show(*this, tag::kBalanceSign, signOf(balls, " "), color);
-    showCount(tag::kBalanceDigits, std::abs(balls), color);
+    showPair(*this, {tag::kBalanceSign, signOf(balls, " ")}, {tag::kBalanceDigits, std::to_string(std::abs(balls))},
+             color);
 }
 
 }  // namespace plovik
