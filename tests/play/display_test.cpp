@@ -42,6 +42,57 @@ TEST(CounterPanel, ShowsTheCountsAndWhatFollowsFromThem) {
     }
 }
 
+TEST(CounterPanel, WritesATwoLabelNumberWholeOrNotAtAll) {
+    using Change = std::function<void(PlovikPlay&)>;
+    const Change newBalance = [](PlovikPlay& play) {
+        play.SYS_DATA_SADAMA_NUM[kBlueMode] = -56;
+        play.SYS_RENEW_SADAMA_NUM_ONLY_DSP(kBlueMode);
+    };
+    const Change firstHit = [](PlovikPlay& play) {
+        play.SYS_DATA_TTL_K_NUM[kBlueMode] = 8;
+        play.SYS_DATA_ATARI_NUM[kBlueMode] = 1;
+        play.SYS_RENEW_ATARI_KAKURITSU(kBlueMode);
+    };
+    const Change payoutBall = [](PlovikPlay& play) {
+        play.KON_TAMA = 5;  // as a bonus sets it
+        play.SYS_BONUS_COUNT_UP_SADAMA_NUM(kBlueMode);
+    };
+    const Change spareCountUp = [](PlovikPlay& play) {
+        play.KON_TAMA = 5;
+        play.SYS_COUNT_UP_SADAMA_NUM(kBlueMode);
+    };
+    const struct {
+        int missing, kept;
+        Change change;
+        const char* keeps;
+    } kCases[] = {
+        {tag::kBalanceSign, tag::kBalanceDigits, newBalance, "0"},
+        {tag::kBalanceDigits, tag::kBalanceSign, newBalance, " "},
+        {tag::kBalanceSign, tag::kBalanceDigits, payoutBall, "0"},
+        {tag::kBalanceSign, tag::kBalanceDigits, spareCountUp, "0"},
+        {tag::kHitRateNumerator, tag::kHitRateDenominator, firstHit, "  0"},
+        {tag::kHitRateDenominator, tag::kHitRateNumerator, firstHit, "0"},
+    };
+    for (const auto& [missing, kept, change, keeps] : kCases) {
+        SCOPED_TRACE(missing);
+        PlayGame game;
+        PlovikPlay& play = game.enter(kBlueMode);
+        const Color color = game.node(kept).color();
+        play.removeChild(missing);
+        change(play);
+        EXPECT_EQ(game.text(kept), keeps);
+        EXPECT_EQ(game.node(kept).color(), color);
+    }
+}
+
+TEST(CounterPanel, DrawsItsUnlitPlacesInTheFontOfTheirNumber) {
+    PlayGame game;
+    game.enter(kBlueMode);
+    for (int litTag = tag::kHitCount; litTag <= tag::kBalanceSign; ++litTag) {
+        EXPECT_EQ(game.node<Label>(litTag - 10).font().name, game.node<Label>(litTag).font().name) << litTag;
+    }
+}
+
 TEST(TextBelt, ShowsTheOddsAndTheSpinsThatTheRedModeHasLeft) {
     const std::string two = "B_WHITE_NUM_2.png", three = "B_WHITE_NUM_3.png";
     const std::string normal = "KAKU_TLP_TSUJO_ENG.png";
@@ -54,6 +105,83 @@ TEST(TextBelt, ShowsTheOddsAndTheSpinsThatTheRedModeHasLeft) {
         PlayGame game;
         game.resume(saved);
         EXPECT_EQ(beltPictures(game), pictures);
+    }
+}
+
+// In the red mode, outside the probability-up state, with the odds and the spins left showing.
+TEST(TextBelt, LeavesEveryTextAloneWhenOneItWorksOnIsMissing) {
+    constexpr int kRushCaption = 4, kRushOnes = 13, kRoundCaption = 1, kRoundNumber = 2;
+    constexpr int kOddsLabel = 20, kOddsTens = 21, kOddsOnes = 22, kOddsPlace3 = 23;
+    const struct {
+        int missing;
+        std::function<void(PlovikPlay&)> operation;
+        int watched;
+        int opacity;
+        std::string picture;
+    } kCases[] = {
+        {kOddsPlace3, [](PlovikPlay& play) { play.HIDE_KAKURITSU_LBL_NUM(); }, kOddsLabel, 255, ""},
+        {kOddsOnes, [](PlovikPlay& play) { play.DSP_ATARI_KAKURITSU(5); }, kOddsTens, 255, "B_WHITE_NUM_2.png"},
+        {kOddsTens, [](PlovikPlay& play) { play.FADE_OFF_KAKURITSU_LBL_NUM(0, 0.6f); }, kOddsLabel, 255, ""},
+        {kRushOnes, [](PlovikPlay& play) { play.FADE_OFF_RUSH_TXT(0, 0.6f); }, kRushCaption, 255, ""},
+        {kRushOnes, [](PlovikPlay& play) { play.HIDE_RUSH_TXT(); }, kRushCaption, 0, ""},  // the caption goes first
+        {kRoundNumber, [](PlovikPlay& play) { play.SHOW_ROUND_TXT(); }, kRoundCaption, 0, ""},
+    };
+    for (const auto& [missing, operation, watched, opacity, picture] : kCases) {
+        SCOPED_TRACE(missing);
+        PlayGame game;
+        PlovikPlay& play = game.resume({.mode = kRedMode});
+        Node& belt = game.node(tag::kTextBelt);
+        belt.removeChild(missing);
+        operation(play);
+        game.wait(1);
+        const auto& text = *belt.child<Sprite>(watched);
+        EXPECT_EQ(text.opacity(), opacity);
+        if (!picture.empty()) {
+            EXPECT_EQ(text.picture(), picture);
+        }
+    }
+}
+
+TEST(TopArea, SwitchesAndPulsesAllItsPartsOrNone) {
+    constexpr int kMenuButton = 155090, kCameraButton = 155091;
+    PlayGame game;
+    PlovikPlay& play = game.enter(kBlueMode);
+    play.removeChild(kCameraButton);
+    play.MAIN_UI_BTN_LAMP_OFF();
+    EXPECT_EQ(game.node<Sprite>(kMenuButton).picture(), "METAL_PIKA_MENU.png");
+    EXPECT_EQ(game.node<Sprite>(tag::kTopBar).picture(), "TOP_BASE_BLUE_FELMO.png");
+
+    play.BLINK_UI_START(0.2f);
+    play.removeChild(tag::kBottomShadow);
+    play.BLINK_UI_STOP();
+    game.wait(0.3);
+    EXPECT_GT(game.node(tag::kScrollShade).opacity(), 0);  // still pulsing
+
+    play.removeChild(tag::kTopBarShadow);
+    play.BLINK_UI_STOP();
+    game.node(tag::kScrollShade).stopAllActions();
+    game.node(tag::kScrollShade).setOpacity(0);
+    play.BLINK_UI_START(0.2f);
+    game.wait(0.3);
+    EXPECT_EQ(game.node(tag::kScrollShade).opacity(), 0);
+}
+
+TEST(HitMark, StaysHiddenWithoutItsNumberOrItsPicture) {
+    constexpr int kNumber = 1;
+    constexpr int kSymbol = 3;
+    const std::function<void(PlovikPlay&)> kLosses[] = {
+        [](PlovikPlay& play) { play.child(tag::kHitNumberMark)->removeChild(kNumber); },
+        [](PlovikPlay& play) { play.MONSTER_TILE_BATCH[kSymbol]->remove(); },
+        [](PlovikPlay& play) { play.G_SUUJI_BATCH[kSymbol]->remove(); },
+    };
+    for (const auto& lose : kLosses) {
+        SCOPED_TRACE(&lose - kLosses);
+        PlayGame game;
+        PlovikPlay& play = game.enter(kBlueMode);
+        lose(play);
+        play.DSP_HIT_NO_MARK_IN_BONUS(kSymbol, false, 0);
+        game.wait(1.5);
+        EXPECT_EQ(game.node(tag::kHitNumberMark).opacity(), 0);
     }
 }
 

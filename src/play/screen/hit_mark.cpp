@@ -11,19 +11,21 @@ constexpr float HIT_NO_MARK_FADE_SEC = 1;
 constexpr int kNumber = 1;  // child of the mark
 constexpr Size kSymbolSize{320, 320};
 
-Sprite* findMark(Node& scene) { return findOrLog<Sprite>(scene, {tag::kHitNumberMark}, "BONUS_MARK_Sp"); }
-Sprite* findNumber(Node& scene) { return findOrLog<Sprite>(scene, {tag::kHitNumberMark, kNumber}, "BONUS_SUJI_Sp"); }
-
-void fadeMark(Node& scene, float waitSeconds, int opacity) {
-    for (Sprite* part : {findMark(scene), findNumber(scene)}) {
-        if (part) part->run(fadeAfter(waitSeconds, HIT_NO_MARK_FADE_SEC, opacity));
-    }
+// The mark and its number, both or neither.
+std::pair<Sprite*, Sprite*> findMark(Node& scene, const char* method) {
+    auto* mark = findOrLog<Sprite>(scene, {tag::kHitNumberMark}, "BONUS_MARK_Sp", method);
+    auto* number = mark ? findOrLog<Sprite>(*mark, {kNumber}, "BONUS_SUJI_Sp", method) : nullptr;
+    return number ? std::pair(mark, number) : std::pair<Sprite*, Sprite*>();
 }
 
-void dress(Sprite* part, const SpriteBatch& symbol, const char* textureName) {
-    if (!symbol.texture()) trace("PlovikPlay::DSP_HIT_NO_MARK_IN_BONUS() %s NULL", textureName);
-    if (part) part->setTexture(symbol.texture());
+void fadeMark(Node& scene, float waitSeconds, int opacity, const char* method) {
+    const auto [mark, number] = findMark(scene, method);
+    if (!number) return;
+    for (Sprite* part : {mark, number}) part->run(fadeAfter(waitSeconds, HIT_NO_MARK_FADE_SEC, opacity));
 }
+
+// A batch that is gone counts as a missing picture.
+TexturePtr textureOf(const Ref<SpriteBatch>& symbol) { return symbol ? symbol->texture() : nullptr; }
 
 }  // namespace
 
@@ -40,11 +42,17 @@ void PlovikPlay::DSP_HIT_NO_MARK_IN_BONUS(int hitIndex, bool wasProbabilityUp, f
     if (hitIndex < 0 || hitIndex >= kSymbolCount) {
         return trace("PlovikPlay::DSP_HIT_NO_MARK_IN_BONUS() no symbol [%d] in state [%d]", hitIndex, wasProbabilityUp);
     }
-    dress(findMark(*this), *(wasProbabilityUp ? MONSTER_BIG_BATCH : MONSTER_TILE_BATCH)[hitIndex], "pTexture_MARK");
-    dress(findNumber(*this), *(wasProbabilityUp ? SUUJI_BATCH : G_SUUJI_BATCH)[hitIndex], "pTexture_SUJI");
-    fadeMark(*this, waitSeconds, HIT_NO_MARK_OPA);
+    const auto [mark, number] = findMark(*this, __func__);
+    if (!number) return;
+    const TexturePtr character = textureOf((wasProbabilityUp ? MONSTER_BIG_BATCH : MONSTER_TILE_BATCH)[hitIndex]);
+    if (!character) return trace("PlovikPlay::DSP_HIT_NO_MARK_IN_BONUS() pTexture_MARK NULL");
+    mark->setTexture(character);
+    const TexturePtr digits = textureOf((wasProbabilityUp ? SUUJI_BATCH : G_SUUJI_BATCH)[hitIndex]);
+    if (!digits) return trace("PlovikPlay::DSP_HIT_NO_MARK_IN_BONUS() pTexture_SUJI NULL");
+    number->setTexture(digits);
+    fadeMark(*this, waitSeconds, HIT_NO_MARK_OPA, __func__);
 }
 
-void PlovikPlay::DEL_HIT_NO_MARK_IN_BONUS(float waitSeconds) { fadeMark(*this, waitSeconds, kTransparent); }
+void PlovikPlay::DEL_HIT_NO_MARK_IN_BONUS(float waitSeconds) { fadeMark(*this, waitSeconds, kTransparent, __func__); }
 
 }  // namespace plovik

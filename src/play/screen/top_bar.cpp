@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "common/lookup.h"
 #include "common/motion.h"
 #include "common/stored_keys.h"
@@ -44,22 +46,26 @@ void addBarButton(PlovikPlay& scene, int buttonTag, int plateTag, const char* pi
 
 Sprite* cameraButton(PlovikPlay& scene) { return findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP"); }
 
-void lightBar(PlovikPlay& scene, bool isLit) {
-    const auto show = [isLit](Sprite* sprite, LampPictures pictures) {
-        if (sprite) sprite->setPicture(isLit ? pictures.lit : pictures.unlit);
-    };
-    show(cameraButton(scene), kCameraPictures);
-    show(findOrLog<Sprite>(scene, {kMenuButton}, "UI_BTN_2_SP"), kMenuPictures);
-    show(findOrLog<Sprite>(scene, {tag::kTopBar}, "TOP_UI_BASE_SP"), platePictures(scene.DIN_GAME_MODE));
+// Both buttons or neither; the plate follows them if it is there.
+void lightBar(PlovikPlay& scene, bool isLit, const char* method) {
+    const auto pictureOf = [isLit](LampPictures pictures) { return isLit ? pictures.lit : pictures.unlit; };
+    Sprite* camera = findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP", method);
+    Sprite* menu = camera ? findOrLog<Sprite>(scene, {kMenuButton}, "UI_BTN_2_SP", method) : nullptr;
+    if (!menu) return;
+    camera->setPicture(pictureOf(kCameraPictures));
+    menu->setPicture(pictureOf(kMenuPictures));
+    if (auto* plate = findOrLog<Sprite>(scene, {tag::kTopBar}, "TOP_UI_BASE_SP", method)) {
+        plate->setPicture(pictureOf(platePictures(scene.DIN_GAME_MODE)));
+    }
 }
 
-// The shadows over the top bar and the bottom area always move together.
-void forBothShadows(PlovikPlay& scene, const std::invocable<Node&> auto& change) {
-    Node* top = findOrLog(scene, {tag::kTopBarShadow}, "TOP_UI_SHADOW_SP");
-    Node* bottom = findOrLog(scene, {tag::kBottomShadow}, "BTM_UI_SHADOW_SP");
-    if (!top || !bottom) return;
-    change(*top);
-    change(*bottom);
+// The shadows over the top bar and the bottom area always move together: none, and a line in the log, if one is
+// missing.
+std::vector<Node*> findShadows(PlovikPlay& scene, const char* method) {
+    Node* top = findOrLog(scene, {tag::kTopBarShadow}, "TOP_UI_SHADOW_SP", method);
+    Node* bottom = top ? findOrLog(scene, {tag::kBottomShadow}, "BTM_UI_SHADOW_SP", method) : nullptr;
+    if (!bottom) return {};
+    return {top, bottom};
 }
 
 void clearShadow(Node& shadow) {
@@ -97,8 +103,8 @@ void PlovikPlay::MakeTopArea_BASE_BG() {
 
 void PlovikPlay::MakeBack_Ground_MJ() { addCover(tag::kBackground, kWheat, kOpaque); }
 
-void PlovikPlay::MAIN_UI_BTN_LAMP_ON() { lightBar(*this, true); }
-void PlovikPlay::MAIN_UI_BTN_LAMP_OFF() { lightBar(*this, false); }
+void PlovikPlay::MAIN_UI_BTN_LAMP_ON() { lightBar(*this, true, __func__); }
+void PlovikPlay::MAIN_UI_BTN_LAMP_OFF() { lightBar(*this, false, __func__); }
 
 void PlovikPlay::ZUKAN_BTN_ENABLE_START() {
     if (Sprite* button = cameraButton(*this)) button->setOpacity(kOpaque);
@@ -115,20 +121,23 @@ void PlovikPlay::OPEN_ZUKAN_FUNCTION_BTN() {
 void PlovikPlay::GO_UI_BTN_2(Button&) {}
 
 void PlovikPlay::DARK_UI_STANBY(float seconds) {
-    forBothShadows(*this, [=](Node& shadow) { shadow.run(fadeTo(seconds, kShadowDeep)); });
+    for (Node* shadow : findShadows(*this, __func__)) shadow->run(fadeTo(seconds, kShadowDeep));
 }
 
+// All three pulse, or none.
 void PlovikPlay::BLINK_UI_START(float stepSeconds) {
-    Node* scrollShade = findOrLog(*this, {tag::kScrollShade}, "SC_COLOFUL");
+    const std::vector<Node*> shadows = findShadows(*this, __func__);
+    Node* scrollShade = shadows.empty() ? nullptr : findOrLog(*this, {tag::kScrollShade}, "SC_COLOFUL", __func__);
     if (!scrollShade) return;
+    for (Node* shadow : shadows) shadow->rerun(pulse(stepSeconds, kShadowLight, kShadowDeep), kShadowPulse);
     scrollShade->rerun(pulse(stepSeconds, kScrollShadeDeep, kScrollShadeLight), kShadowPulse);
-    forBothShadows(*this,
-                   [=](Node& shadow) { shadow.rerun(pulse(stepSeconds, kShadowLight, kShadowDeep), kShadowPulse); });
 }
 
 void PlovikPlay::BLINK_UI_STOP() {
+    const std::vector<Node*> shadows = findShadows(*this, __func__);
+    if (shadows.empty()) return;
     if (Node* scrollShade = child(tag::kScrollShade)) clearShadow(*scrollShade);
-    forBothShadows(*this, clearShadow);
+    for (Node* shadow : shadows) clearShadow(*shadow);
 }
 
 }  // namespace plovik
