@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/line_node.h"
 #include "support/play_fixture.h"
 
@@ -7,6 +9,7 @@ namespace plovik {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
@@ -27,6 +30,14 @@ std::vector<std::string> visibleTexts(const PlayGame& game) {
         if (label && label->opacity() > 0) texts.push_back(label->text());
     });
     return texts;
+}
+
+std::set<std::string> fonts(const PlayGame& game) {
+    std::set<std::string> names;
+    game.node(tag::kGraph).forEachNode([&names](Node& node) {
+        if (const auto* label = dynamic_cast<Label*>(&node)) names.insert(label->font().name);
+    });
+    return names;
 }
 
 void enlarge(PlayGame& game) {
@@ -128,6 +139,7 @@ TEST(Graph, GivesBalancesInBallsAndInTheLanguagesMoney) {
         play.GAME_END_ENTAME_MODE();
         EXPECT_THAT(visibleTexts(game), IsSupersetOf(result));
         EXPECT_THAT(visibleTexts(game), SizeIs(8));
+        EXPECT_THAT(fonts(game), ElementsAre("HiraKaku-W3"));
     }
 }
 

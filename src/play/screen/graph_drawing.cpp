@@ -38,7 +38,8 @@ void PlovikPlay::DRAW_SLUMP_GRAPH() {
     }
     Node* graph = findOrLog(*this, {tag::kGraph}, "SC_SLP_GRAPH_SP");
     if (!graph) return;
-    graph->removeChild(tag::kGraphDrawing);
+    // A freeze takes the drawing away, so the first drawing after one has nothing to replace.
+    if (!graph->removeChild(tag::kGraphDrawing)) trace("PlovikPlay::DRAW_SLUMP_GRAPH() no drawing to replace");
     Node& drawing = addGraphDrawing(*graph);
 
     if (LATEST_H_CNT_SZ == 0) LATEST_H_CNT_SZ = 1;

@@ -82,12 +82,9 @@ std::string streakText(const PlovikPlay& game, int streak) {
 
 // ---- Labels
 
-// The reels show through the graph, so its text is bold and stands on a shadow.
 Label& addLabel(Node& drawing, LabelTag labelTag, std::string text, float size, Vec2 at, Vec2 corner) {
-    auto& label = drawing.add<Label>({.tag = labelTag, .at = at, .anchor = corner, .scale = 0.5f}, std::move(text),
-                                     systemFont("HiraKaku-W6", 2 * size));
-    label.setShadow(withOpacity(COL_BLACK, kOpaque), {2, -3}, 3);
-    return label;
+    return drawing.add<Label>({.tag = labelTag, .at = at, .anchor = corner, .scale = 0.5f}, std::move(text),
+                              systemFont("HiraKaku-W3", 2 * size));
 }
 
 constexpr float kLiveTextSize = 0.8f * kRowHeight;
