@@ -31,8 +31,9 @@ public:
     void SETTING_PACHI_TAMA_BTN_TOUCH_DOWN(Button& sender);
     void SETTING_KIBA_SW_BTN_TOUCH_DOWN(Button& sender);
     void SETTING_SHURI_SW_BTN_TOUCH_DOWN(Button& sender);
-    void CHANGE_BGM_IMG_FLG(), CHANGE_SE_IMG_FLG(), CHANGE_VIB_IMG_FLG(), CHANGE_KIBA_SW_IMG_FLG();
+    void CHANGE_BGM_IMG_FLG(), CHANGE_SE_IMG_FLG(), CHANGE_VIB_IMG_FLG();
     virtual void CHANGE_PACHI_TAMA_IMG_FLG();
+    virtual void CHANGE_KIBA_SW_IMG_FLG();
     virtual void CHANGE_SHURI_SW_IMG_FLG();
 
     // ---- help_pages.cpp
@@ -79,6 +80,8 @@ protected:
     void addSettingsRows(Node& panel, bool fadesIn);
     // Turns a switch over and stores it; false, with nothing changed, if its picture is not on the panel.
     bool toggleSwitch(bool& isOn, const Stored<bool>& key, int stateTag);
+    // Says which was missing when a switch could not be turned: the panel, or the switch's picture on it.
+    void reportMissingSwitch(const char* method, const char* stateName) const;
     // Adds the first page and its controls, which come in by `reveal`.
     void addHelpPages(Node& panel, int pageCount, const Action& reveal);
     // Shows page DSP_PLAY_HELP_MODE, which comes in by `reveal`, with the links of the last page among `links`.

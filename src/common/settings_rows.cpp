@@ -132,17 +132,26 @@ bool MenuScene::toggleSwitch(bool& isOn, const Stored<bool>& key, int stateTag) 
 
 void MenuScene::CHANGE_VIB_IMG_FLG() {
     trace("%s::CHANGE_VIB_IMG_FLG START-------------------------", className());
-    if (toggleSwitch(vib_on_flg, keys::kVibrationOn, kVibrationStateTag)) VIB_GO();  // a sample, if it is now on
+    if (!toggleSwitch(vib_on_flg, keys::kVibrationOn, kVibrationStateTag) || !vib_on_flg) return;
+    trace("%s::CHANGE_VIB_IMG_FLG vib_on_flg=[1] a sample vibration", className());
+    VIB_GO();
+}
+
+void MenuScene::reportMissingSwitch(const char* method, const char* stateName) const {
+    trace("%s::%s %s NULL ERR-------------------------", className(), method,
+          menuPanel() ? stateName : "POP_WIN_BG_SP");
 }
 
 void MenuScene::CHANGE_PACHI_TAMA_IMG_FLG() {
-    if (toggleSwitch(SWITCH_ON_AUTO_CAPSULE_FLG, keys::kAutoCapsule, kAutoCapsuleStateTag)) return;
-    trace("%s::CHANGE_PACHI_TAMA_IMG_FLG %s NULL ERR-------------------------", className(),
-          menuPanel() ? "PACHI_TAMA_DSP_BTN_SP" : "POP_WIN_BG_SP");
+    if (!toggleSwitch(SWITCH_ON_AUTO_CAPSULE_FLG, keys::kAutoCapsule, kAutoCapsuleStateTag)) {
+        reportMissingSwitch(__func__, "PACHI_TAMA_DSP_BTN_SP");
+    }
 }
 
 void MenuScene::CHANGE_KIBA_SW_IMG_FLG() {
-    toggleSwitch(SWITCH_ON_KIBA_SW_FLG, keys::kAutoHandle, kAutoHandleStateTag);
+    if (!toggleSwitch(SWITCH_ON_KIBA_SW_FLG, keys::kAutoHandle, kAutoHandleStateTag)) {
+        reportMissingSwitch(__func__, "KIBA_SW_DSP_BTN_SP");
+    }
 }
 
 void MenuScene::CHANGE_SHURI_SW_IMG_FLG() {

@@ -32,11 +32,12 @@ std::string shareText(int language, const char* fallbackHashtags) {
     return format("%s\n%s %s\n%s", lead, titleIn(shown).c_str(), hashtags, storeLinksIn(shown).c_str());
 }
 
-void shareScreen(std::string text, std::function<void()> failed) {
+void shareScreen(ShareText text, std::function<void()> failed) {
     textures().forget(files().writablePath(kScreenshotFile));
     director().captureNextFrame(
         kScreenshotFile, [text = std::move(text), failed = std::move(failed)](bool captured, const std::string& path) {
-            const bool posted = captured && NetLauncher::tweetUrlPic(text, path);
+            const std::optional<std::string> message = captured ? text() : std::nullopt;
+            const bool posted = message && NetLauncher::tweetUrlPic(*message, path);
             if (!posted && failed) failed();
         });
 }

@@ -872,7 +872,7 @@ public:
     void PARAPARA_TTL_MAKI(int frame);  // parapara, "flip-book"
     // The row's buttons do nothing once home has been pressed. The release tells whether it was taken.
     bool takesResultPress(const char* handler) const;
-    void pressResultButton(Button& sender) const;
+    void pressResultButton(Button& sender, bool showsFeedback = true) const;
     bool releaseResultButton(Button& sender, const char* handler) const;
     void HEART_BTN_TOUCH_UP(Button&sender), HEART_BTN_TOUCHI_DOWN(Button&sender);
     void HEART_BTN_DRAG_OUT(Button&sender), HEART_BTN_DRAG_IN(Button&sender);
@@ -932,6 +932,7 @@ public:
     NoticeStyle noticeStyle() const override;
     void DSP_SETTING_INFO_MAIN(), DSP_SETTING_INFO_SUB();
     void CHANGE_PACHI_TAMA_IMG_FLG() override;
+    void CHANGE_KIBA_SW_IMG_FLG() override;
     void CHANGE_SHURI_SW_IMG_FLG() override;
     void DSP_SETSUMEI_INFO_MAIN(), DSP_SETSUMEI_INFO_SUB();
 

@@ -154,6 +154,24 @@ TEST(Menu, ClosingOpensAWaitingCapsuleIfItsSwitchWasLeftOn) {
     }
 }
 
+TEST(Menu, ASwitchThatCouldNotBeTurnedIsNotCaughtUpWithOnClosing) {
+    for (const auto& [button, isOn, turnedOnNow] :
+         {std::tuple{kAutoCapsule, &PlovikPlay::SWITCH_ON_AUTO_CAPSULE_FLG,
+                     &PlovikPlay::SWITCH_ON_AUTO_CAPSULE_NOW_FLG},
+          {kAutoPushButton, &PlovikPlay::SWITCH_ON_SHURI_SW_FLG, &PlovikPlay::SWITCH_ON_SHURI_SW_NOW_FLG}}) {
+        SCOPED_TRACE(button);
+        MenuGame game;
+        PlovikPlay& play = game.enter(kBlueMode);
+        play.*isOn = true;
+        game.openMenu();
+        game.press(MenuGame::kMenuSettings);
+        game.node(tag::kMenuPanel).removeChild(button + 10);  // its picture
+        game.press(button);
+        EXPECT_TRUE(play.*isOn);
+        EXPECT_FALSE(play.*turnedOnNow);
+    }
+}
+
 TEST(Menu, ClosingPressesAnArmedPushButtonThatWasSwitchedOn) {
     MenuGame game;
     game.resume({.held = {hit(Presentation::Direct, false)}});

@@ -13,6 +13,8 @@ constexpr int kCloseTag = 30;
 constexpr int kCaptionTag = 100;
 constexpr float kAnswersUp = 0.15f;
 
+void logOpening(const char* method) { trace("PlovikPlay::%s POP_WIN_OPEN_FLG=[1]-------------------------", method); }
+
 void closeBy(PlovikPlay& play, Button& sender, const char* handler, pop_up::Step close) {
     pop_up::release(sender, handler);
     play.PlayBTNPushSound();
@@ -27,6 +29,7 @@ void PlovikPlay::DSP_HEART_WINDOW() {
     Node* panel =
         pop_up::open(*this, __func__, setting_lang_type == kJapanese ? &P::PlayOnegaiSound : &P::PlayBTNPushSound);
     if (!panel) return;
+    logOpening(__func__);
     addPanelPicture(*panel, kPictureTag, "EXIT_PNL_IMAGE_JUEL2_PIC.png");
     addPanelPicture(*panel, kRequestTag, localPicture("REVIEW_GIRL_TEXT_%d.png"));
     connect(addAnswerButton(*panel, Answer::No, kAnswersUp, localPicture("REVIEW_BTN_NO_%d.png")), this,
@@ -42,6 +45,7 @@ void PlovikPlay::DEL_HEART_BG() { pop_up::removeDim(*this, __func__); }
 void PlovikPlay::DEL_HEART_POP() { pop_up::removePanel(*this, __func__); }
 
 void PlovikPlay::DEL_HEART_WINDOW_NO_ANIM() {
+    trace("PlovikPlay::DEL_HEART_WINDOW_NO_ANIM-------------------------");
     DEL_HEART_BG();
     DEL_HEART_POP();
     POP_WIN_OPEN_FLG = false;
@@ -67,6 +71,7 @@ void PlovikPlay::REVIEW_YES_BTN_DRAG_IN(Button& sender) { pop_up::release(sender
 void PlovikPlay::DSP_CAMERA_WINDOW() {
     Node* panel = pop_up::open(*this, __func__);
     if (!panel) return;
+    logOpening(__func__);
     panel->add<Sprite>({.tag = kCaptionTag, .at = kPanelSize.at(0.5f, 0.9f)}, "SETTING_SETTEI_TXT.png");
     connect(addCloseButton(*panel, kCloseTag, setting_lang_type), this,
             {&P::CAMERA_CLOSE_BTN_TOUCH_UP, &P::CAMERA_CLOSE_BTN_TOUCHI_DOWN, &P::CAMERA_CLOSE_BTN_DRAG_OUT,

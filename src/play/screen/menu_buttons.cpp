@@ -1,6 +1,6 @@
 #include "app/services/net_launcher.h"
 #include "common/buttons.h"
-#include "play/plovik_play.h"
+#include "play/screen/pop_up.h"
 
 namespace plovik {
 namespace {
@@ -51,34 +51,34 @@ void catchUpWithSwitches(PlovikPlay& play) {
 void PlovikPlay::GO_SETSUMEI_BTN_TOUCH_UP(Button& sender) {
     if (acceptPress(*this, sender, __func__)) DSP_SETSUMEI_INFO_MAIN();
 }
-void PlovikPlay::GO_SETSUMEI_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::GO_SETSUMEI_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::GO_SETSUMEI_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::GO_SETSUMEI_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::GO_SETSUMEI_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::GO_SETSUMEI_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 void PlovikPlay::GO_SETTEI_BTN_TOUCH_UP(Button& sender) {
     if (acceptPress(*this, sender, __func__)) DSP_SETTING_INFO_MAIN();
 }
-void PlovikPlay::GO_SETTEI_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::GO_SETTEI_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::GO_SETTEI_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::GO_SETTEI_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::GO_SETTEI_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::GO_SETTEI_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 void PlovikPlay::MUSIC_BTN_TOUCH_UP(Button& sender) {
     if (!acceptLastPress(*this, sender, __func__)) return;
     DEL_EXIT_WINDOW_0S();
     PUSHSCENE_ZUKAN();
 }
-void PlovikPlay::MUSIC_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::MUSIC_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::MUSIC_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::MUSIC_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::MUSIC_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::MUSIC_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 void PlovikPlay::GO_TOP_BTN_TOUCH_UP(Button& sender) {
     if (!acceptLastPress(*this, sender, __func__)) return;
     POPSCENE_MJ();
     DEL_EXIT_WINDOW();
 }
-void PlovikPlay::GO_TOP_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::GO_TOP_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::GO_TOP_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::GO_TOP_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::GO_TOP_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::GO_TOP_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 void PlovikPlay::SEISAN_BTN_TOUCH_UP(Button& sender) {
     if (!acceptLastPress(*this, sender, __func__)) return;
@@ -89,18 +89,18 @@ void PlovikPlay::SEISAN_BTN_TOUCH_UP(Button& sender) {
         GAME_END_ENTAME_MODE();
     }
 }
-void PlovikPlay::SEISAN_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::SEISAN_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::SEISAN_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::SEISAN_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::SEISAN_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::SEISAN_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 void PlovikPlay::CLOSE_BTN_TOUCH_UP(Button& sender) {
     if (!acceptLastPress(*this, sender, __func__)) return;
     DEL_EXIT_WINDOW();
     catchUpWithSwitches(*this);
 }
-void PlovikPlay::CLOSE_BTN_TOUCHI_DOWN(Button& sender) { showPressed(sender); }
-void PlovikPlay::CLOSE_BTN_DRAG_OUT(Button& sender) { showReleased(sender); }
-void PlovikPlay::CLOSE_BTN_DRAG_IN(Button& sender) { showReleased(sender); }
+void PlovikPlay::CLOSE_BTN_TOUCHI_DOWN(Button& sender) { pop_up::press(sender, __func__); }
+void PlovikPlay::CLOSE_BTN_DRAG_OUT(Button& sender) { pop_up::release(sender, __func__); }
+void PlovikPlay::CLOSE_BTN_DRAG_IN(Button& sender) { pop_up::release(sender, __func__); }
 
 // ---- Product icons
 

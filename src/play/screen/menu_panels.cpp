@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "common/stored_keys.h"
 #include "play/plovik_play.h"
 #include "play/tags.h"
 
@@ -22,14 +25,30 @@ void PlovikPlay::DSP_SETTING_INFO_SUB() {
     addSettingsRows(*panel, /*fadesIn=*/true);
 }
 
+namespace {
+
+// Turns a switch, and notes for the menu's close button whether it was turned on in this visit. A press that could
+// not turn it notes nothing.
+void turnAndNote(const std::function<void()>& turn, const bool& isOn, bool& turnedOnNow) {
+    const bool wasOn = isOn;
+    turn();
+    if (isOn != wasOn) turnedOnNow = isOn;
+}
+
+}  // namespace
+
 void PlovikPlay::CHANGE_PACHI_TAMA_IMG_FLG() {
-    MenuScene::CHANGE_PACHI_TAMA_IMG_FLG();
-    SWITCH_ON_AUTO_CAPSULE_NOW_FLG = SWITCH_ON_AUTO_CAPSULE_FLG;
+    turnAndNote([this] { MenuScene::CHANGE_PACHI_TAMA_IMG_FLG(); }, SWITCH_ON_AUTO_CAPSULE_FLG,
+                SWITCH_ON_AUTO_CAPSULE_NOW_FLG);
+}
+
+// Unlike the title's, this switch says nothing when its picture is missing.
+void PlovikPlay::CHANGE_KIBA_SW_IMG_FLG() {
+    toggleSwitch(SWITCH_ON_KIBA_SW_FLG, keys::kAutoHandle, kAutoHandleStateTag);
 }
 
 void PlovikPlay::CHANGE_SHURI_SW_IMG_FLG() {
-    MenuScene::CHANGE_SHURI_SW_IMG_FLG();
-    SWITCH_ON_SHURI_SW_NOW_FLG = SWITCH_ON_SHURI_SW_FLG;
+    turnAndNote([this] { MenuScene::CHANGE_SHURI_SW_IMG_FLG(); }, SWITCH_ON_SHURI_SW_FLG, SWITCH_ON_SHURI_SW_NOW_FLG);
 }
 
 void PlovikPlay::DSP_SETSUMEI_INFO_MAIN() {

@@ -118,8 +118,8 @@ bool PlovikPlay::takesResultPress(const char* handler) const {
     return !GEND_ALREADY_PUSH_FLG;
 }
 
-void PlovikPlay::pressResultButton(Button& sender) const {
-    if (takesResultPress("TOUCHI_DOWN_CAMERABTN")) showPressed(sender);
+void PlovikPlay::pressResultButton(Button& sender, bool showsFeedback) const {
+    if (takesResultPress("TOUCHI_DOWN_CAMERABTN") && showsFeedback) showPressed(sender);
 }
 
 bool PlovikPlay::releaseResultButton(Button& sender, const char* handler) const {
@@ -144,9 +144,8 @@ void PlovikPlay::HOME_BTN_TOUCH_UP(Button& sender) {
     PlayBTNPushSound();
     POPSCENE_MJ();
 }
-void PlovikPlay::HOME_BTN_TOUCHI_DOWN(Button& sender) {
-    if (!POP_WIN_OPEN_FLG) pressResultButton(sender);
-}
+// Home refuses while a share is pending, so it does not look pressed.
+void PlovikPlay::HOME_BTN_TOUCHI_DOWN(Button& sender) { pressResultButton(sender, !POP_WIN_OPEN_FLG); }
 void PlovikPlay::HOME_BTN_DRAG_OUT(Button& sender) { releaseResultButton(sender, __func__); }
 void PlovikPlay::HOME_BTN_DRAG_IN(Button& sender) { releaseResultButton(sender, __func__); }
 

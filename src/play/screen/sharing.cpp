@@ -2,7 +2,10 @@
 
 #include "common/sharing.h"
 
+#include <filesystem>
+
 #include "common/about.h"
+#include "engine/platform/files.h"
 #include "play/plovik_play.h"
 
 namespace plovik {
@@ -19,9 +22,16 @@ void PlovikPlay::Push_TWITTER_PACHI() {
 }
 
 void PlovikPlay::Push_TWITTER_PACHI_CHIEN() {
-    shareScreen(GetTwitterTxt(), [play = Ref(*this)] {
-        if (play) play->POP_WIN_OPEN_FLG = false;
-    });
+    const bool isThere = std::filesystem::exists(files().writablePath(kScreenshotFile));
+    trace("PlovikPlay::Push_TWITTER_PACHI_CHIEN() the last picture is there [%d]", isThere);
+    shareScreen(
+        [play = Ref(*this)]() -> std::optional<std::string> {
+            if (!play) return {};
+            return play->GetTwitterTxt();
+        },
+        [play = Ref(*this)] {
+            if (play) play->POP_WIN_OPEN_FLG = false;
+        });
 }
 
 std::string PlovikPlay::GetTwitterTxt() const {
