@@ -8,6 +8,15 @@ namespace plovik {
 inline constexpr int kPressedOpacity = 100;
 inline void showPressed(Button& button) { button.setOpacity(kPressedOpacity); }
 inline void showReleased(Button& button) { button.setOpacity(kOpaque); }
+// The same, for handlers that name themselves in the log.
+inline void showPressed(Button& button, const char* scene, const char* handler) {
+    trace("%s::%s", scene, handler);
+    showPressed(button);
+}
+inline void showReleased(Button& button, const char* scene, const char* handler) {
+    trace("%s::%s", scene, handler);
+    showReleased(button);
+}
 
 // A button's handlers, as methods of its scene. Those left out are not heard.
 template <class Scene>

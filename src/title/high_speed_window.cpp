@@ -107,18 +107,9 @@ void Plovik_Top::MODORU_BTN_TOUCH_UP_CALLBACK() {
 }
 
 void Plovik_Top::MODORU_BTN_TOUCH_UP(Button&) { goBack(*this, 0.55f); }
-void Plovik_Top::MODORU_BTN_TOUCH_DOWN(Button& sender) {
-    trace("Plovik_Top::%s", __func__);
-    showPressed(sender);
-}
-void Plovik_Top::MODORU_BTN_DRAG_OUT(Button& sender) {
-    trace("Plovik_Top::%s", __func__);
-    showReleased(sender);
-}
-void Plovik_Top::MODORU_BTN_DRAG_IN(Button& sender) {
-    trace("Plovik_Top::%s", __func__);
-    showReleased(sender);
-}
+void Plovik_Top::MODORU_BTN_TOUCH_DOWN(Button& sender) { showPressed(sender, "Plovik_Top", __func__); }
+void Plovik_Top::MODORU_BTN_DRAG_OUT(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
+void Plovik_Top::MODORU_BTN_DRAG_IN(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
 
 void Plovik_Top::JIKKI_BTN_TOUCH_UP(Button&) {
     if (takeMenu(*this)) DSP_HI_SIM_WINDOW();

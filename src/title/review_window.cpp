@@ -15,17 +15,6 @@ constexpr Top::Handlers kReviewNo{&Top::REVIEW_NO_BTN_TOUCH_UP, &Top::REVIEW_NO_
 constexpr Top::Handlers kReviewYes{&Top::REVIEW_YES_BTN_TOUCH_UP, &Top::REVIEW_YES_BTN_TOUCH_DOWN,
                                    &Top::REVIEW_YES_BTN_DRAG_OUT, &Top::REVIEW_YES_BTN_DRAG_IN};
 
-// The answers' press feedback names itself in the log.
-void reportPressed(Button& sender, const char* method) {
-    trace("Plovik_Top::%s", method);
-    showPressed(sender);
-}
-
-void reportReleased(Button& sender, const char* method) {
-    trace("Plovik_Top::%s", method);
-    showReleased(sender);
-}
-
 void fadeInOnArrival(Node& node) {
     node.setOpacity(kTransparent);
     node.run(fadeOnArrival(Top::kContentFadeSeconds));
@@ -50,9 +39,9 @@ void Plovik_Top::DEL_REVIEW_KOTEI_WINDOW() { closeWindow(); }
 void Plovik_Top::DEL_REVIEW_WINDOW_NO_ANIM() { DEL_START_WINDOW_NO_ANIM(); }
 
 void Plovik_Top::REVIEW_NO_BTN_TOUCH_UP(Button& sender) { closeByButton(sender, &Top::DEL_REVIEW_WINDOW); }
-void Plovik_Top::REVIEW_NO_BTN_TOUCH_DOWN(Button& sender) { reportPressed(sender, __func__); }
-void Plovik_Top::REVIEW_NO_BTN_DRAG_OUT(Button& sender) { reportReleased(sender, __func__); }
-void Plovik_Top::REVIEW_NO_BTN_DRAG_IN(Button& sender) { reportReleased(sender, __func__); }
+void Plovik_Top::REVIEW_NO_BTN_TOUCH_DOWN(Button& sender) { showPressed(sender, "Plovik_Top", __func__); }
+void Plovik_Top::REVIEW_NO_BTN_DRAG_OUT(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
+void Plovik_Top::REVIEW_NO_BTN_DRAG_IN(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
 
 void Plovik_Top::REVIEW_YES_BTN_TOUCH_UP(Button& sender) {
     if (!std::exchange(POP_WIN_OPEN_FLG, false)) return;
@@ -61,8 +50,8 @@ void Plovik_Top::REVIEW_YES_BTN_TOUCH_UP(Button& sender) {
     GO_APP_URL_JUMP();
     DEL_REVIEW_WINDOW_NO_ANIM();
 }
-void Plovik_Top::REVIEW_YES_BTN_TOUCH_DOWN(Button& sender) { reportPressed(sender, __func__); }
-void Plovik_Top::REVIEW_YES_BTN_DRAG_OUT(Button& sender) { reportReleased(sender, __func__); }
-void Plovik_Top::REVIEW_YES_BTN_DRAG_IN(Button& sender) { reportReleased(sender, __func__); }
+void Plovik_Top::REVIEW_YES_BTN_TOUCH_DOWN(Button& sender) { showPressed(sender, "Plovik_Top", __func__); }
+void Plovik_Top::REVIEW_YES_BTN_DRAG_OUT(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
+void Plovik_Top::REVIEW_YES_BTN_DRAG_IN(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
 
 }  // namespace plovik
