@@ -14,9 +14,17 @@ constexpr float kResizeSeconds = 0.2f;
 constexpr float kPulseSeconds = 1;
 constexpr Size kBackdropSize{640, 745};
 
-Node* findGraph(Node& scene) { return findOrLog(scene, {tag::kGraph}, "SC_SLP_GRAPH_SP"); }
-Node* findFrame(Node& scene) { return findOrLog(scene, {tag::kGraph, kFrame}, "graph frame"); }
-Node* findBackdrop(Node& scene) { return findOrLog(scene, {tag::kGraphBackdrop}, "graph backdrop"); }
+// Each lookup logs under the name of the method that needs the node.
+Node* findGraph(Node& scene, const char* method = __builtin_FUNCTION()) {
+    return findOrLog(scene, {tag::kGraph}, "SC_SLP_GRAPH_SP", method);
+}
+Node* findFrame(Node& scene, const char* method = __builtin_FUNCTION()) {
+    Node* graph = findGraph(scene, method);
+    return graph ? findOrLog(*graph, {kFrame}, "graph frame", method) : nullptr;
+}
+Node* findBackdrop(Node& scene, const char* method = __builtin_FUNCTION()) {
+    return findOrLog(scene, {tag::kGraphBackdrop}, "graph backdrop", method);
+}
 
 void addGraphPlate(PlovikPlay& scene, int plateTag, float y, float scale) {
     const Vec2 at{scene.VISIBLE_SIZE.width / 2, y};

@@ -44,12 +44,14 @@ void addBarButton(PlovikPlay& scene, int buttonTag, int plateTag, const char* pi
                         "100_black.png", {side, side});
 }
 
-Sprite* cameraButton(PlovikPlay& scene) { return findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP"); }
+Sprite* cameraButton(PlovikPlay& scene, const char* method = __builtin_FUNCTION()) {
+    return findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP", method);
+}
 
 // Both buttons or neither; the plate follows them if it is there.
 void lightBar(PlovikPlay& scene, bool isLit, const char* method) {
     const auto pictureOf = [isLit](LampPictures pictures) { return isLit ? pictures.lit : pictures.unlit; };
-    Sprite* camera = findOrLog<Sprite>(scene, {kCameraButton}, "UI_BTN_1_SP", method);
+    Sprite* camera = cameraButton(scene, method);
     Sprite* menu = camera ? findOrLog<Sprite>(scene, {kMenuButton}, "UI_BTN_2_SP", method) : nullptr;
     if (!menu) return;
     camera->setPicture(pictureOf(kCameraPictures));
