@@ -145,6 +145,16 @@ TEST(HeldSpins, StartOneAtATimeAndTheRowMovesUp) {
     EXPECT_EQ(game.node(160042).position(), play.H_LAMP_POS[0]);
 }
 
+TEST(HeldSpins, TheRowMovesUpPastALampThatHasGone) {
+    PlayGame game;
+    PlovikPlay& play = game.resume({.held = {miss(), miss(), miss(LampColor::Gold)}});
+    ASSERT_TRUE(play.removeChild(160041));
+
+    EXPECT_TRUE(game.waitUntil([&] { return game.node(160042).position() == play.H_LAMP_POS[1]; }, 2));
+    EXPECT_TRUE(game.waitUntilIdle());
+    EXPECT_EQ(play.child(160042), nullptr);
+}
+
 TEST(HeldSpins, BecomeHitsInACandyRush) {
     PlayGame game;
     PlovikPlay& play = game.resume({.held = {miss()}, .rushSpins = 3});

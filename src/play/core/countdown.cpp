@@ -46,7 +46,7 @@ void slideLamp(PlovikPlay& play, int id, int place) {
 
 void advanceRow(PlovikPlay& play) {
     for (int id = 0; id < PlovikPlay::kMaxHeldSpins; ++id) {
-        if (!play.LAMP_ID_USE_FLG[id]) continue;
+        if (!play.LAMP_ID_USE_FLG[id] || !play.H_LAMP_Sp[id]) continue;  // a spin whose lamp has gone stays put
         const float x = play.H_LAMP_STS[id].LMHST;
         if (const int place = play.GET_NOW_INFO_NO(x); place > 0) {
             slideLamp(play, id, place - 1);
