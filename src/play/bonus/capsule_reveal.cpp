@@ -110,16 +110,19 @@ struct Reveal {
     }
 };
 
+// Each of these nodes ought to be there, so the log names the method that misses one.
 void removeAll(Node& layer, std::initializer_list<int> tags, const char* caller = __builtin_FUNCTION()) {
     for (const int tag : tags) {
-        if (Node* node = findOrLog(layer, {tag}, caller)) node->remove();
+        if (Node* node = findOrLog(layer, {tag}, "node", caller)) node->remove();
     }
 }
 
-void removeHalves(Node& layer, const CapsuleTags& tags) { removeAll(layer, {tags.top, tags.bottom, tags.front}); }
+void removeHalves(Node& layer, const CapsuleTags& tags, const char* caller = __builtin_FUNCTION()) {
+    removeAll(layer, {tags.top, tags.bottom, tags.front}, caller);
+}
 
-void endReveal(PlovikPlay& play, const CapsuleTags& tags) {
-    removeAll(play, {tags.card, tags.dim});
+void endReveal(PlovikPlay& play, const CapsuleTags& tags, const char* caller = __builtin_FUNCTION()) {
+    removeAll(play, {tags.card, tags.dim}, caller);
     play.NOW_GACHA_CAPLULE_IS_OPEN_FLG = false;
 }
 
@@ -184,9 +187,6 @@ void PlovikPlay::DISP_NEW_TXT() {
     show(kNewMarkTag, foot, COL_YELLOW);
 }
 
-void PlovikPlay::DEL_NEW_TXT() {
-    removeChild(kNewMarkShadowTag);
-    removeChild(kNewMarkTag);
-}
+void PlovikPlay::DEL_NEW_TXT() { removeAll(*this, {kNewMarkShadowTag, kNewMarkTag}); }
 
 }  // namespace plovik

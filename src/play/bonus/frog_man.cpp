@@ -19,11 +19,13 @@ struct Face {
 constexpr Face kCalm{"KYOTAI_KAERU_C1.png", "KYOTAI_KAERU_C2.png"};
 constexpr Face kSurprised{"KYOTAI_KAERU1.png", "KYOTAI_KAERU2.png"};
 
-void showFace(Node& scene, Face face) {
-    auto* sweat = findOrLog<Sprite>(scene, {kFrogMan, kSweat});
-    if (!sweat) return;
+// False, and logged for the method that asked, if the face cannot change.
+bool showFace(Node& scene, Face face, const char* caller = __builtin_FUNCTION()) {
+    auto* sweat = findOrLog<Sprite>(scene, {kFrogMan, kSweat}, "node", caller);
+    if (!sweat) return false;
     scene.child<Sprite>(kFrogMan)->setPicture(face.body);
     sweat->setPicture(face.sweat);
+    return true;
 }
 
 Action hopAcross(Vec2 target, Size window) { return jumpTo(1, target, kHopHeightShare * window.width, 6); }
@@ -74,13 +76,11 @@ void PlovikPlay::OUT_KAERU_MAN() {
 void PlovikPlay::DEL_KAERU_MAN() { KAERU_SWEAT_STOP(); }
 
 void PlovikPlay::CHG_KAERU_NORMAL() {
-    showFace(*this, kCalm);
-    KAERU_SWEAT_STOP();
+    if (showFace(*this, kCalm)) KAERU_SWEAT_STOP();
 }
 
 void PlovikPlay::CHG_KAERU_BIKKURI() {
-    showFace(*this, kSurprised);
-    KAERU_SWEAT_START();
+    if (showFace(*this, kSurprised)) KAERU_SWEAT_START();
 }
 
 void PlovikPlay::KAERU_SWEAT_START() {

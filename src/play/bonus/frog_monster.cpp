@@ -71,10 +71,12 @@ void PlovikPlay::MONSTER_IMAGE_CHANG(int face) {
 }
 
 void PlovikPlay::MONSTER_SWEAT_START() {
-    if (Node* sweat = findOrLog(*this, {kMonster, kSweat})) sweat->rerun(frog::sweat(kFaintSweat), frog::kPulseAction);
-    if (Node* eye = findOrLog(*this, {kMonster, kEye})) {
-        eye->rerun(repeatForever(fadeAfter(1, 1, kOpaque), fadeAfter(1, 1, kTransparent)), frog::kPulseAction);
-    }
+    // It sweats and blinks together, or not at all.
+    Node* sweat = findOrLog(*this, {kMonster, kSweat});
+    Node* eye = findOrLog(*this, {kMonster, kEye});
+    if (!sweat || !eye) return;
+    sweat->rerun(frog::sweat(kFaintSweat), frog::kPulseAction);
+    eye->rerun(repeatForever(fadeAfter(1, 1, kOpaque), fadeAfter(1, 1, kTransparent)), frog::kPulseAction);
 }
 
 void PlovikPlay::MONSTER_SWEAT_STOP() {
