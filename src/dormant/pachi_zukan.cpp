@@ -10,9 +10,9 @@
 namespace plovik {
 namespace {
 
-void removeMovie(Node& scene, int number) {
+void removeMovie(Node& scene, int number, const char* method = __builtin_FUNCTION()) {
     constexpr int kFirstHolderTag = 500, kMovieTag = 1;
-    if (Node* holder = findOrLog(scene, {kFirstHolderTag + number})) holder->removeChild(kMovieTag);
+    if (Node* holder = findOrLog(scene, {kFirstHolderTag + number}, "node", method)) holder->removeChild(kMovieTag);
 }
 
 }  // namespace

@@ -29,12 +29,13 @@ public:
         }
     }
 
-    // The rest do nothing, and return false, unless all four nodes are there.
+    // The rest do nothing, and return false, unless all four nodes are there; a missing one is logged in the name
+    // of the method that asked.
 
     // The layers come on together and go dark one after the other.
-    bool flicker(Node& layer) const {
+    bool flicker(Node& layer, const char* method = __builtin_FUNCTION()) const {
         constexpr float kBeatSeconds = 0.05f;
-        if (!isWhole(layer)) return false;
+        if (!isWhole(layer, method)) return false;
         background(layer).setOpacity(kNoiseOpacity);
         for (int i = 0; i < kNoiseLayers; ++i) {
             layer.child(tags()[i])->run(repeatForever(fadeTo(0, kNoiseOpacity), delay(kBeatSeconds * (i + 1)),
@@ -44,8 +45,8 @@ public:
         return true;
     }
 
-    bool hide(Node& layer) const {
-        if (!isWhole(layer)) return false;
+    bool hide(Node& layer, const char* method = __builtin_FUNCTION()) const {
+        if (!isWhole(layer, method)) return false;
         for (const int nodeTag : tags()) {
             layer.child(nodeTag)->stopAllActions();
             layer.child(nodeTag)->setOpacity(kTransparent);
@@ -54,13 +55,13 @@ public:
     }
 
     // Also calls off the timed stop, whether the nodes are there or not.
-    bool stop(Node& layer) const {
+    bool stop(Node& layer, const char* method = __builtin_FUNCTION()) const {
         layer.cancelTimer(stopTimer_);
-        return hide(layer);
+        return hide(layer, method);
     }
 
-    bool remove(Node& layer) const {
-        if (!isWhole(layer)) return false;
+    bool remove(Node& layer, const char* method = __builtin_FUNCTION()) const {
+        if (!isWhole(layer, method)) return false;
         for (const int nodeTag : tags()) layer.removeChild(nodeTag);
         return true;
     }
@@ -71,8 +72,9 @@ private:
         return {backgroundTag_ + 3, backgroundTag_ + 2, backgroundTag_ + 1, backgroundTag_};
     }
 
-    bool isWhole(Node& layer) const {
-        return std::ranges::all_of(tags(), [&](int nodeTag) { return findOrLog(layer, {nodeTag}, "sandstorm"); });
+    bool isWhole(Node& layer, const char* method) const {
+        return std::ranges::all_of(tags(),
+                                   [&](int nodeTag) { return findOrLog(layer, {nodeTag}, "sandstorm", method); });
     }
 
     int backgroundTag_;
