@@ -46,6 +46,8 @@ constexpr auto kLabelTags = [] {
     tags.back() = kPageNumberTag;
     return tags;
 }();
+// Those that the ranking hides: every page shows the page number.
+constexpr auto kOwnTags = std::span(kLabelTags).first<kLabelTags.size() - 1>();
 
 // In the order of the rows.
 std::array<std::string, kRows.size()> valueTexts(const LifetimeRecords& records, int language) {
@@ -97,13 +99,8 @@ void Plovik_Top::CHG_MODE_RESULT_DATA(int mode) {
 
 void Plovik_Top::TOUMEI_TOP_PAGE_ALL_DATA() {
     Node* panel = findOrLog(*this, {title_tag::kPanel});
-    if (!panel) return;
-
-    hideText(*panel, kHeadingTag);
-    for (const Row& row : kRows) {
-        hideText(*panel, row.captionTag);
-        hideText(*panel, row.valueTag);
-    }
+    if (!panel || !hasLabels(*panel, kOwnTags, __func__)) return;
+    for (const int tag : kOwnTags) hideText(*panel, tag);
 }
 
 }  // namespace plovik
