@@ -20,15 +20,15 @@ constexpr float kLetteringSeconds = 1.5f;
 
 std::string framePicture(int frame) { return format("TTL_MAKI_%02d.png", frame); }
 
-Sprite* findPart(const TitleScroll& title, const Node& parent, int tag, const char* name) {
+Sprite* findPart(const TitleScroll& title, const Node& parent, int tag, const char* name, const char* method) {
     auto* part = parent.child<Sprite>(tag);
-    if (!part) trace("%s::PARAPARA_TTL_MAKI()  %s 取得失敗 _/_/_/_/_/", title.owner, name);
+    if (!part) trace("%s::%s()  %s 取得失敗 _/_/_/_/_/", title.owner, method, name);
     return part;
 }
 
-Sprite* findScroll(const TitleScroll& title, const Node& scene) {
-    if (const Node* grid = scene.child(title.tag)) return findPart(title, *grid, kScrollTag, "FELMO_TTL_SP");
-    trace("%s::PARAPARA_TTL_MAKI nodeGrid_felmo スプライト取得失敗", title.owner);
+Sprite* findScroll(const TitleScroll& title, const Node& scene, const char* method) {
+    if (const Node* grid = scene.child(title.tag)) return findPart(title, *grid, kScrollTag, "FELMO_TTL_SP", method);
+    trace("%s::%s nodeGrid_felmo スプライト取得失敗", title.owner, method);
     return nullptr;
 }
 
@@ -72,9 +72,9 @@ void TitleScroll::open(GameScene& scene, Vec2 rest, const std::function<void(int
     const Size window = scene.VISIBLE_SIZE;
     trace("%s::START_FELMO_TitleAnimation() (WxH) =[%4.0f x %4.0f] ///", owner, window.width, window.height);
 
-    Sprite* scroll = findScroll(*this, scene);
-    Sprite* lettering = scroll ? findPart(*this, *scroll, kLetteringTag, "FELMO_MARK1_SP") : nullptr;
-    Sprite* highlight = lettering ? findPart(*this, *scroll, kHighlightTag, "FELMO_MARK2_SP") : nullptr;
+    Sprite* scroll = findScroll(*this, scene, opener);
+    Sprite* lettering = scroll ? findPart(*this, *scroll, kLetteringTag, "FELMO_MARK1_SP", opener) : nullptr;
+    Sprite* highlight = lettering ? findPart(*this, *scroll, kHighlightTag, "FELMO_MARK2_SP", opener) : nullptr;
     if (!highlight) return;
 
     scroll->run(sequence(delay(1), backOut(moveTo(0.5f, rest))));
@@ -84,7 +84,7 @@ void TitleScroll::open(GameScene& scene, Vec2 rest, const std::function<void(int
 }
 
 void TitleScroll::showFrame(GameScene& scene, int frame) const {
-    Sprite* scroll = findScroll(*this, scene);
+    Sprite* scroll = findScroll(*this, scene, kFrameMethod);
     if (!scroll) return;
     if (TexturePtr picture = textures().get(framePicture(frame))) {
         scroll->setTexture(std::move(picture));

@@ -41,10 +41,10 @@ bool setCoveredOpacity(Top& title, int opacity) {
 
 Action moveHeading(float y) { return backOut(moveTo(kMoveSeconds, kPanelSize.at(0.5f, y))); }
 
-void goBack(Top& title, float headingY) {
-    if (std::exchange(title.JIKKI_MENU_FLG_LOCK, true)) return trace("Plovik_Top: going back is locked");
+void goBack(Top& title, float headingY, const char* method) {
+    if (std::exchange(title.JIKKI_MENU_FLG_LOCK, true)) return trace("Plovik_Top::%s: going back is locked", method);
     const auto parts = partsOf(title.child(title_tag::kHighSpeedPanel), kHeadingTag, kBackTag);
-    if (parts.empty()) return trace("Plovik_Top: the high-speed window is not there");
+    if (parts.empty()) return trace("Plovik_Top::%s: the high-speed window is not there", method);
 
     title.PlayBTNPushSound();
     parts.front()->run(
@@ -98,7 +98,7 @@ void Plovik_Top::DEL_HI_SIM_WINDOW() {
 void Plovik_Top::SET_POP_JIKKI_WIN_OPEN() { JIKKI_MENU_FLG_LOCK = false; }
 void Plovik_Top::START_LOCK_OFF() { START_MENU_LOCK = false; }
 
-void Plovik_Top::MODORU_BTN_TOUCH_UP_CALL() { goBack(*this, kHeadingStartY); }
+void Plovik_Top::MODORU_BTN_TOUCH_UP_CALL() { goBack(*this, kHeadingStartY, __func__); }
 
 void Plovik_Top::MODORU_BTN_TOUCH_UP_CALLBACK() {
     START_LOCK_OFF();
@@ -106,7 +106,7 @@ void Plovik_Top::MODORU_BTN_TOUCH_UP_CALLBACK() {
     HI_SIM_WIN_OPEN_FLG = false;
 }
 
-void Plovik_Top::MODORU_BTN_TOUCH_UP(Button&) { goBack(*this, 0.55f); }
+void Plovik_Top::MODORU_BTN_TOUCH_UP(Button&) { goBack(*this, 0.55f, __func__); }
 void Plovik_Top::MODORU_BTN_TOUCH_DOWN(Button& sender) { showPressed(sender, "Plovik_Top", __func__); }
 void Plovik_Top::MODORU_BTN_DRAG_OUT(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
 void Plovik_Top::MODORU_BTN_DRAG_IN(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }

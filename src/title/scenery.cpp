@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color kSkyColor{0, 0, 102};
 constexpr Size kFadePictureSize{640, 1136};
-constexpr TitleScroll kScroll{title_tag::kScroll, "Plovik_Top"};
+constexpr TitleScroll kScroll{title_tag::kScroll, "Plovik_Top", "START_FELMO_TitleAnimation"};
 
 }  // namespace
 
