@@ -127,6 +127,7 @@ TEST_F(Sounds, ClipsDecodedAtOnceAsTheDeviceOpensAllDecode) {
         useDriver("dummy");
         audio().setSuspended(true);
         std::vector<int> ids;
+        ids.reserve(kClips);
         for (int clip = 0; clip < kClips; ++clip) ids.push_back(audio().play(std::to_string(clip) + ".wav"));
         stepUntil([&] { return std::ranges::all_of(ids, hasSettled); });
         std::_Exit(static_cast<int>(std::ranges::count_if(ids, isDecoded)));
