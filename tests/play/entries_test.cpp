@@ -8,6 +8,9 @@ namespace {
 
 using namespace testing;
 
+// The lamp of a held spin, by its slot.
+constexpr int lampTag(int slot) { return 160040 + slot; }
+
 struct Entry {
     double time;
     int cost;
@@ -42,8 +45,8 @@ TEST(Entries, ComeEverySecondTickUntilEightAreHeld) {
     EXPECT_EQ(play.SYS_DATA_SADAMA_SYOUHI_NUM[kBlueMode], -game.balance());
     EXPECT_EQ(play.VC_100.size(), 9u);
     for (int place = 0; place < 8; ++place) {
-        EXPECT_EQ(game.node(160040 + place).position(), play.H_LAMP_POS[place]);
-        EXPECT_EQ(game.node(160040 + place).opacity(), 200);
+        EXPECT_EQ(game.node(lampTag(place)).position(), play.H_LAMP_POS[place]);
+        EXPECT_EQ(game.node(lampTag(place)).opacity(), 200);
     }
 }
 
@@ -139,20 +142,20 @@ TEST(HeldSpins, StartOneAtATimeAndTheRowMovesUp) {
         EXPECT_NEAR(secondsUntil([&] { return play.REEL_RIG_RUN_FLG; }), gap, 0.04);
         EXPECT_NEAR(secondsUntil([&] { return play.REEL_CTR_RUN_FLG; }), gap, 0.04);
     }
-    EXPECT_EQ(play.child(160040), nullptr);
-    EXPECT_EQ(play.child(160041), nullptr);
-    EXPECT_EQ(game.node<Sprite>(160042).picture(), "LAMP_MAGA_GOLD.png");
-    EXPECT_EQ(game.node(160042).position(), play.H_LAMP_POS[0]);
+    EXPECT_EQ(play.child(lampTag(0)), nullptr);
+    EXPECT_EQ(play.child(lampTag(1)), nullptr);
+    EXPECT_EQ(game.node<Sprite>(lampTag(2)).picture(), "LAMP_MAGA_GOLD.png");
+    EXPECT_EQ(game.node(lampTag(2)).position(), play.H_LAMP_POS[0]);
 }
 
 TEST(HeldSpins, TheRowMovesUpPastALampThatHasGone) {
     PlayGame game;
     PlovikPlay& play = game.resume({.held = {miss(), miss(), miss(LampColor::Gold)}});
-    ASSERT_TRUE(play.removeChild(160041));
+    ASSERT_TRUE(play.removeChild(lampTag(1)));
 
-    EXPECT_TRUE(game.waitUntil([&] { return game.node(160042).position() == play.H_LAMP_POS[1]; }, 2));
+    EXPECT_TRUE(game.waitUntil([&] { return game.node(lampTag(2)).position() == play.H_LAMP_POS[1]; }, 2));
     EXPECT_TRUE(game.waitUntilIdle());
-    EXPECT_EQ(play.child(160042), nullptr);
+    EXPECT_EQ(play.child(lampTag(2)), nullptr);
 }
 
 TEST(HeldSpins, BecomeHitsInACandyRush) {
@@ -179,7 +182,7 @@ TEST(HeldSpins, TheFrogFollowsAnAnnouncedHitToItsLastStop) {
         ASSERT_TRUE(game.leave());
     }
     PlovikPlay& play = game.play();
-    EXPECT_TRUE(game.waitUntil([&] { return game.node(160044).scale().x > 1.4f * play.H_LAMP_SCALE; }, 1));
+    EXPECT_TRUE(game.waitUntil([&] { return game.node(lampTag(4)).scale().x > 1.4f * play.H_LAMP_SCALE; }, 1));
 
     ASSERT_TRUE(game.waitUntil([&] { return play.ATARI_FLG_MJ; }));
     game.wait(2);

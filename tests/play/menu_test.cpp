@@ -165,7 +165,7 @@ TEST(Menu, ASwitchThatCouldNotBeTurnedIsNotCaughtUpWithOnClosing) {
         play.*isOn = true;
         game.openMenu();
         game.press(MenuGame::kMenuSettings);
-        game.node(tag::kMenuPanel).removeChild(button + 10);  // its picture
+        game.node(tag::kMenuPanel).removeChild(stateTagOf(button));
         game.press(button);
         EXPECT_TRUE(play.*isOn);
         EXPECT_FALSE(play.*turnedOnNow);

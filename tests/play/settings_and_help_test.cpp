@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, InBothScenes, testing::Bool(),
                          [](const auto& scene) { return scene.param ? "Play" : "Title"; });
 
 std::string stateOf(const MenuGame& game, SettingsButton button) {
-    return game.onWindow<Sprite>(button + 10).picture();
+    return game.onWindow<Sprite>(stateTagOf(button)).picture();
 }
 
 TEST_P(InBothScenes, TheMusicLevelCyclesWithoutRestartingTheSong) {

@@ -6,6 +6,8 @@ namespace plovik {
 
 // The buttons of the settings and of the help, which are the same in both scenes.
 enum SettingsButton { kMusicLevel = 11, kEffectLevel, kVibration, kAutoHandle, kAutoPushButton, kAutoCapsule };
+// The picture beside a settings button that shows its level or its switch.
+constexpr int stateTagOf(SettingsButton button) { return button + 10; }
 enum HelpNode { kHelpPage = 1, kHelpBack, kHelpNext, kHelpMail = 5, kHelpNewWork, kHelpCounter = 300 };
 
 // The game with its in-play menu and its result screen worked by touches.
