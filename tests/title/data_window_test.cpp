@@ -6,7 +6,7 @@ namespace {
 
 using namespace testing;
 
-constexpr int kBack = 2, kNext = 3, kNextMode = 4;
+constexpr int kBack = 2, kNext = 3, kNextMode = 4, kModePicture = 299;
 constexpr int kResultsHeading = 11, kRankingHeading = 1000, kPageNumber = 300;
 
 std::vector<std::string> results(const TitleGame& game) {
@@ -92,7 +92,8 @@ TEST(DataWindow, HangsTheModePlateFromThePanelOnEveryWindow) {
         TitleGame game({.size = size});
         game.arrive();
         game.choose(TitleGame::kData);
-        for (const int tag : {kNextMode, 299}) EXPECT_EQ(game.onPanel(tag).position(), (Vec2{496, -15.36f})) << tag;
+        for (const int tag : {kNextMode, kModePicture})
+            EXPECT_EQ(game.onPanel(tag).position(), (Vec2{496, -15.36f})) << tag;
     }
 }
 
