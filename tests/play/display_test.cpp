@@ -86,10 +86,11 @@ TEST(CounterPanel, WritesATwoLabelNumberWholeOrNotAtAll) {
 }
 
 TEST(CounterPanel, DrawsItsUnlitPlacesInTheFontOfTheirNumber) {
+    constexpr int kUnlitBelow = 10;  // an unlit label's tag lies this far below its number's
     PlayGame game;
     game.enter(kBlueMode);
     for (int litTag = tag::kHitCount; litTag <= tag::kBalanceSign; ++litTag) {
-        EXPECT_EQ(game.node<Label>(litTag - 10).font().name, game.node<Label>(litTag).font().name) << litTag;
+        EXPECT_EQ(game.node<Label>(litTag - kUnlitBelow).font().name, game.node<Label>(litTag).font().name) << litTag;
     }
 }
 
