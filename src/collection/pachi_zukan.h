@@ -144,6 +144,8 @@ public:
     void SPECIAL_MOVIE_DEL_4(), SPECIAL_MOVIE_DEL_5(), SPECIAL_MOVIE_DEL_6();
 
 private:
+    const char* className() const override { return "PachiZukan"; }
+
     enum class Direction { Back = -1, Forward = 1 };
     enum LightAction { kLightPulse = 1, kLightTurn, kLightSwell };
     using Step = void (PachiZukan::*)();

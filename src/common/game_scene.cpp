@@ -10,6 +10,13 @@
 
 namespace plovik {
 
+const char* GameScene::classHolding(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* scene = dynamic_cast<const GameScene*>(at)) return scene->className();
+    }
+    return "";
+}
+
 Aspect GameScene::GET_ASPECT_4_3() const {
     const double ratio = VISIBLE_SIZE.height / VISIBLE_SIZE.width;
     if (ratio < 1.35) return Aspect::Square;

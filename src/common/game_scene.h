@@ -27,6 +27,11 @@ inline constexpr std::string_view kCollectionBackToPlay = "Zukan_End_Pachi";
 // What the title, play and collection scenes share: the window, the player's settings, sound and touch plates.
 class GameScene : public Layer {
 public:
+    // ---- The log
+    virtual const char* className() const = 0;
+    // The class of the scene that holds the node, which a log line names first; empty outside every scene.
+    static const char* classHolding(const Node& node);
+
     // ---- Window
     const Size VISIBLE_SIZE = director().windowSize();
     const Aspect ASPECT_TYPE = GET_ASPECT_4_3();

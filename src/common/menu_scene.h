@@ -71,8 +71,7 @@ protected:
         Action (*leave)(Action move);
     };
 
-    virtual const char* className() const = 0;  // for the log
-    virtual Node* menuPanel() const = 0;        // null while the window is closed
+    virtual Node* menuPanel() const = 0;  // null while the window is closed
     virtual bool takes(Press press) const = 0;
     virtual NoticeStyle noticeStyle() const = 0;
 

@@ -35,8 +35,8 @@ void PlovikPlay::DISP_RUSH_END() {
 }
 
 void PlovikPlay::DEL_RUSH_END() {
-    removeOrLog(*this, kRushEndShadeTag);
-    removeOrLog(*this, kRushEndTitleTag);
+    removeAndLog(*this, kRushEndShadeTag);
+    removeAndLog(*this, kRushEndTitleTag);
 }
 
 void PlovikPlay::BONUS_ROUND_INFO_DSPLAY_DESIDE() {

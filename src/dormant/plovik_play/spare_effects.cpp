@@ -35,7 +35,7 @@ void PlovikPlay::EFF_MONSTER_START() {
     Effect_SNOW_GYAKU(kPictureSize.at(0.2f, 0.5f), 1, base);
 }
 
-void PlovikPlay::EFF_MONSTER_STOP() { removeOrLog(*this, kMonsterAuraTag); }
+void PlovikPlay::EFF_MONSTER_STOP() { removeAndLog(*this, kMonsterAuraTag); }
 
 void PlovikPlay::Effect_FIRE_BALL_MJ_COL(Vec2 at, float size, int z, int color, Node& parent) const {
     addParticles(parent, at, z, kStarSwirl.colored(kSwirlColors, color).atSize(size));
