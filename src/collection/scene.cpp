@@ -88,7 +88,8 @@ void PachiZukan::onTouchMoved(Vec2 location) {
 
 void PachiZukan::onTouchEnded(Vec2 location) {
     if (ALL_TOUCH_DISABLE_FLG) return trace("PachiZukan::onTouchEnded: touches are off");
-    if (AUTO_PREVIEW_FLG) AUTO_PREVIEW_MODE_OFF();
+    // While the bar still slides out, the preview goes on.
+    if (AUTO_PREVIEW_FLG && ALL_BTN_DISPLAY_FLG == BarState::Hidden) AUTO_PREVIEW_MODE_OFF();
     BTN_PUSH_FLG.touchEnded(location);
     Change_7_BTN_ALL();
 }
