@@ -80,12 +80,19 @@ TEST(CollectionVisit, LeadsFromTheMenuBackToAGameThatCanBePlayedOnInAnUnknownLan
 }
 
 TEST(CollectionVisit, NotesTheReviewRequestFromThirtyCharactersOn) {
-    for (const int count : {29, 30}) {
-        std::vector<int> collected(count);
+    constexpr int kNeverStored = 0;  // any other number says that the request was made
+    const struct {
+        int characters;
+        int storedBefore;
+        int storedAfter;
+    } kCases[] = {{29, kNeverStored, 0}, {30, kNeverStored, 1}, {30, 1, 1}, {30, 2, 2}, {30, -1, -1}};
+    for (const auto& [characters, storedBefore, storedAfter] : kCases) {
+        std::vector<int> collected(characters);
         std::iota(collected.begin(), collected.end(), 0);
         CollectionGame game(collected);
+        if (storedBefore != kNeverStored) game.set("REVIEW_ALLREADY_END_FLG", storedBefore);
         game.visit();
-        EXPECT_EQ(game.stored("REVIEW_ALLREADY_END_FLG"), count == 30);
+        EXPECT_EQ(game.stored("REVIEW_ALLREADY_END_FLG"), storedAfter) << characters << " " << storedBefore;
     }
 }
 
