@@ -93,7 +93,7 @@ void PachiZukan::PushMusicBtn() {
         MUSIC_START_FLG = true;
         StartMusicMode();
         HIDE_AUTO_BTN_ANIMATION();
-        DEL_CHG_INFO_TXT();
+        hidePageCountForDisc();
     }
 }
 

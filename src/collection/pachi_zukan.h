@@ -156,6 +156,8 @@ private:
     }
 
     void flipPage(Direction direction, Step leave, Step arrive, const char* caller = __builtin_FUNCTION());
+    // Also ends a fade-in of the count that would otherwise come up over the disc.
+    void hidePageCountForDisc();
     // When the card or one of its pictures is missing, these log and leave the card alone.
     Sprite* findCard(const char* caller = __builtin_FUNCTION());
     void bringCardIn(float waitSeconds, float fromZoom, bool fromUnseen = false,

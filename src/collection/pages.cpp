@@ -91,15 +91,21 @@ void PachiZukan::DSP_CHG_INFO_TXT() {
     if (!label) return;
     const int page = OPEN_ANIMAL_LIST.empty() ? 0 : PAGE_NO + 1;
     label->setText(pageText(setting_lang_type, page, OPEN_ANIMAL_NUM, BIKKURI_NUM));
-    DEL_CHG_INFO_TXT();
+    label->setOpacity(kTransparent);
     label->run(fadeTo(0.3f, kOpaque));
 }
 
+// A fade-in that runs goes on: a flip that follows the last one quickly keeps its count in sight until the next
+// count comes.
 void PachiZukan::DEL_CHG_INFO_TXT() {
     Node* label = findOrLog(*this, {kPageLabelTag}, "page label");
     if (!label) return;
-    label->stopAllActions();
     label->setOpacity(kTransparent);
+}
+
+void PachiZukan::hidePageCountForDisc() {
+    if (Node* label = child(kPageLabelTag)) label->stopAllActions();
+    DEL_CHG_INFO_TXT();
 }
 
 void PachiZukan::Push_FF_Animal() {

@@ -30,6 +30,18 @@ TEST(CollectionPages, TurnBothWaysRoundTheCollectedCharactersAndAreRemembered) {
     EXPECT_EQ(game.shownCharacter(), 499);
 }
 
+TEST(CollectionPages, AQuickSecondFlipKeepsTheCountInSightButTheDiscHidesIt) {
+    for (const auto& [second, countMeanwhile] : {std::pair{kNext, "(TOTAL 500)\n     2/3"}, {kChange, ""}}) {
+        CollectionGame game({1, 2, 3});
+        game.visit();
+        game.push(kNext);
+        game.wait(0.35);  // the first flip has just ended, and its count still fades in
+        game.push(second);
+        game.wait(0.1);
+        EXPECT_EQ(game.pageText(), countMeanwhile) << int{second};
+    }
+}
+
 TEST(CollectionPages, TheNextCardArrivesWithItsLayersAndTitleWhileThePreviousOneFadesInWhole) {
     CollectionGame game({1, 2, 3});
     game.visit();
