@@ -115,7 +115,6 @@ void PachiZukan::CD_Animation_Start() {
 void PachiZukan::CF_START_CD_STAR() {
     if (!cd_circle_sp) return trace("PachiZukan::%s() finds no disc", __func__);
     MUSIC_START_FLG = false;
-    if (CHANGE_LOCK_FLG) return;  // another song was chosen while the disc grew, and is about to bring its own
     if (isSongUnlocked()) addDiscStar();
     FADE_ON_SONG_EXP();
 }

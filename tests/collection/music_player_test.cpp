@@ -70,6 +70,18 @@ TEST(CollectionMusic, TheChangeButtonWaitsForAFlipAndForASongChange) {
     EXPECT_FALSE(game.disc());
 }
 
+TEST(CollectionMusic, TheDiscGrowsWithItsStarWhileTheNextSongIsChosen) {
+    CollectionGame game({1});
+    for (const int song : {0, 1}) keys::kSongUnlocked(song).write(true);
+    game.visit();
+    game.push(kChange);
+    game.wait(0.1);
+    game.push(kNext);
+    game.wait(0.15);  // the disc has grown and is on its way out
+    EXPECT_THAT(game.disc()->children(), SizeIs(1)) << "its star";
+    EXPECT_EQ(game.caption(), game.catalog.GET_File_NAME_CD_SONG_EXP(1));
+}
+
 TEST(CollectionMusic, EitherTheCardOrTheDiscIsLeftHoweverFastTheButtonsArePressed) {
     CollectionGame game({1, 2});
     game.open();
