@@ -4,20 +4,28 @@
 #include "rules/chance.h"
 
 namespace plovik {
+namespace {
+
+// These players say nothing when they skip their sound for a scene that is being left.
+void playUnlessLeaving(const PlovikPlay& play, std::string_view name) {
+    if (!play.POPSCENE_NOW_FLG) play.playSound(name);
+}
+
+}  // namespace
 
 // ---- Effects
 
-void PlovikPlay::SoundShuriNuke() { playEffect(__func__, "iainuki1"); }
-void PlovikPlay::SoundShuriken() { playEffect(__func__, format("se_title_metal_%02d_s", randomBetween(3, 5))); }
-void PlovikPlay::SoundGlassFukugen() { playEffect(__func__, "horror02"); }
-void PlovikPlay::SoundGlassBroken1() { playEffect(__func__, "glass-break2"); }
+void PlovikPlay::SoundShuriNuke() { playUnlessLeaving(*this, "iainuki1"); }
+void PlovikPlay::SoundShuriken() { playUnlessLeaving(*this, format("se_title_metal_%02d_s", randomBetween(3, 5))); }
+void PlovikPlay::SoundGlassFukugen() { playUnlessLeaving(*this, "horror02"); }
+void PlovikPlay::SoundGlassBroken1() { playUnlessLeaving(*this, "glass-break2"); }
 
-void PlovikPlay::PlayKatakaSound01() { playEffect(__func__, "katana-slash5"); }
-void PlovikPlay::PlayKatakaSound02() { playEffect(__func__, "preparing-to-use-a-sword-1"); }
-void PlovikPlay::PlayKatakaSound03() { playEffect(__func__, "sword-gesture1"); }
-void PlovikPlay::PlayKatakaSound04() { playEffect(__func__, "sword-clash2"); }
-void PlovikPlay::PlayKatakaSound05() { playEffect(__func__, "sword-clash3"); }
-void PlovikPlay::PlayKatakaSound06() { playEffect(__func__, "sword-swinging-1"); }
+void PlovikPlay::PlayKatakaSound01() { playUnlessLeaving(*this, "katana-slash5"); }
+void PlovikPlay::PlayKatakaSound02() { playUnlessLeaving(*this, "preparing-to-use-a-sword-1"); }
+void PlovikPlay::PlayKatakaSound03() { playUnlessLeaving(*this, "sword-gesture1"); }
+void PlovikPlay::PlayKatakaSound04() { playUnlessLeaving(*this, "sword-clash2"); }
+void PlovikPlay::PlayKatakaSound05() { playUnlessLeaving(*this, "sword-clash3"); }
+void PlovikPlay::PlayKatakaSound06() { playUnlessLeaving(*this, "sword-swinging-1"); }
 
 void PlovikPlay::PlaySUZUSound() { playEffect(__func__, "nc129678"); }
 void PlovikPlay::PlayThunderSound() { playEffect(__func__, "magic-electron1"); }
