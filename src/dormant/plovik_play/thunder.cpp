@@ -46,6 +46,9 @@ void addBolts(PlovikPlay& play, Sprite& cloud, int firstTag, float firstPeriodSe
     }
 }
 
+// The screen goes dark behind the thunder.
+void darken(PlovikPlay& play) { play.addCover(kDarknessTag, COL_BLACK, kTransparent).run(fadeTo(0.3f, kCoverOpacity)); }
+
 bool isSwitching(const PlovikPlay& play, const char* method, int boltTag) {
     if (play.OMEN_TGL_CHG_FLG == PlovikPlay::BoltSwitching::On) return true;
     trace("PlovikPlay::%s(%d) OMEN_TGL_CHG_FLG=[%d]", method, boltTag, static_cast<int>(play.OMEN_TGL_CHG_FLG));
@@ -56,12 +59,12 @@ bool isSwitching(const PlovikPlay& play, const char* method, int boltTag) {
 
 void PlovikPlay::NOT_THUNDER_EFF_START() {
     trace("PlovikPlay::%s()", __func__);
-    addCover(kDarknessTag, COL_BLACK, kTransparent).run(fadeTo(0.3f, kCoverOpacity));
+    darken(*this);
 }
 
 void PlovikPlay::THUNDER_EFF_START() {
     trace("PlovikPlay::%s()", __func__);
-    NOT_THUNDER_EFF_START();
+    darken(*this);
     addCover(kFlashTag, COL_WHITE, kTransparent);
 
     auto& grid = add<NodeGrid>({.tag = kGridTag});
