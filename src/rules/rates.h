@@ -3,10 +3,11 @@
 // How a game has gone so far, as a parlour's counter shows it.
 namespace plovik {
 
-// Spins to 250 balls. Entries can be free in the probability-up state; until balls have been used the rate is 0.
+// Spins to 250 balls. Entries can be free in the probability-up state: spins that no ball has paid for yet give an
+// infinite rate, which is what the counter shows.
 constexpr float spinRate(int spins, int ballsUsed) {
     constexpr float kBalls = 250;
-    if (spins <= 0 || ballsUsed <= 0) return 0;
+    if (spins == 0) return 0;
     return kBalls / (static_cast<float>(ballsUsed) / static_cast<float>(spins));
 }
 

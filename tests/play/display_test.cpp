@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "support/play_fixture.h"
 
 namespace plovik {
@@ -29,7 +31,7 @@ TEST(CounterPanel, ShowsTheCountsAndWhatFollowsFromThem) {
         Color balanceColor;
     } kCases[] = {
         {{}, "0|0|0|0.0|  0|/|0|0| |", COL_MAGENTA},
-        {{.balance = 56, .ballsSpent = 0, .spins = 8, .spinsSinceHit = 8}, "0|8|8|0.0|  8|/|0|56|+|", COL_SKY_BLUE},
+        {{.balance = 56, .ballsSpent = 0, .spins = 8, .spinsSinceHit = 8}, "0|8|8|inf|  8|/|0|56|+|", COL_SKY_BLUE},
         {{.balance = -1234, .ballsSpent = 1351, .hits = 3, .spins = 100, .spinsSinceHit = 7},
          "3|7|100|18.5| 33|/|1|1234|-|",
          COL_MAGENTA},
@@ -40,6 +42,17 @@ TEST(CounterPanel, ShowsTheCountsAndWhatFollowsFromThem) {
         EXPECT_EQ(counters(game), shown);
         EXPECT_EQ(game.node(tag::kBalanceDigits).color(), balanceColor) << shown;
     }
+}
+
+// The red mode begins with the odds up, where an entry may cost nothing: its first spins can be paid by no ball.
+TEST(CounterPanel, ShowsTheRateOfSpinsThatNoBallHasPaidForAsInfinite) {
+    PlayGame game({.seed = 2});
+    PlovikPlay& play = game.enter(kRedMode);
+    game.holdHandle();
+    ASSERT_TRUE(game.waitUntil([&] { return play.SYS_DATA_TTL_K_NUM[kRedMode] > 0; }));
+    ASSERT_EQ(play.SYS_DATA_SADAMA_SYOUHI_NUM[kRedMode], 0) << "a seed whose first entries are free";
+    EXPECT_EQ(game.text(tag::kSpinRate), "inf");
+    EXPECT_EQ(play.SYS_DATA_KAITEN_RITSU[kRedMode], std::numeric_limits<float>::infinity());
 }
 
 TEST(CounterPanel, WritesATwoLabelNumberWholeOrNotAtAll) {

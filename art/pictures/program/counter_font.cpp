@@ -38,6 +38,16 @@ Glyph digit(std::string_view segments, double weight) {
     return glyph;
 }
 
+// A rate that no ball has paid for yet reads "inf". Its letters stand on the digit places of the rate's unlit
+// "00.0", so that no grey segment shows beside a lit one: the n leaves the point's place free after it.
+void addInfinity(Typeface& face) {
+    Glyph& i = face.glyphs['i'] = digit("e", kWeight);
+    i.contours.push_back(bar({kLeft, kMiddle + 90}, {kLeft, kMiddle + 200}, kWeight));  // its dot
+    face.glyphs['n'] = digit("ceg", kWeight);
+    face.glyphs['n'].advance += kPointAdvance;
+    face.glyphs['f'] = digit("aefg", kWeight);
+}
+
 Typeface counterFace() {
     constexpr std::array kDigits{"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
                                  "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
@@ -51,6 +61,7 @@ Typeface counterFace() {
     face.glyphs['+'] = {kSignAdvance, {dash, upright}};
     face.glyphs['/'] = {kSignAdvance, {bar({70, -20}, {300, 600}, kWeight)}};
     face.glyphs['.'] = {kPointAdvance, {{{10, 0}, {19, 110}, {129, 110}, {120, 0}}}};
+    addInfinity(face);
     return face;
 }
 
