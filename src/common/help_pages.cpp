@@ -110,36 +110,42 @@ void MenuScene::HELP_NEXT_BTN_DRAG_IN(Button& sender) { showFeedback(sender, sho
 
 // ---- Links: invisible on every page but theirs, yet touched on all of them
 
-bool MenuScene::offersLink(Link link) const {
+bool MenuScene::offersLink(const char* handler) const {
     if (DSP_PLAY_HELP_MODE == kLinkPage && takes(Press::Help)) return true;
-    trace("%s::HELP_%s_BTN_TOUCH_UP リターン-------------------------", className(),
-          link == Link::Mail ? "MAIL" : "SHINSAKU");
+    trace("%s::%s リターン-------------------------", className(), handler);
     return false;
 }
 
-void MenuScene::showFeedback(Button& sender, void (*look)(Button&), Link link) const {
-    if (offersLink(link)) showFeedback(sender, look);
+void MenuScene::showFeedback(Button& sender, void (*look)(Button&), Link link, const char* handler) const {
+    const char* touchUp = link == Link::Mail ? "HELP_MAIL_BTN_TOUCH_UP" : "HELP_SHINSAKU_BTN_TOUCH_UP";
+    if (offersLink(namesLinkFeedback() ? handler : touchUp)) showFeedback(sender, look);
 }
 
 void MenuScene::HELP_MAIL_BTN_TOUCH_UP(Button& sender) {
-    if (!offersLink(Link::Mail)) return;
+    if (!offersLink(__func__)) return;
     showReleased(sender);
     PlayBTNPushSound();
     PlayBTNPushSound();  // twice at once, for emphasis
     GO_APP_URL_JUMP();
 }
-void MenuScene::HELP_MAIL_BTN_TOUCH_DOWN(Button& sender) { showFeedback(sender, showPressed, Link::Mail); }
-void MenuScene::HELP_MAIL_BTN_DRAG_OUT(Button& sender) { showFeedback(sender, showReleased, Link::Mail); }
-void MenuScene::HELP_MAIL_BTN_DRAG_IN(Button& sender) { showFeedback(sender, showReleased, Link::Mail); }
+void MenuScene::HELP_MAIL_BTN_TOUCH_DOWN(Button& sender) { showFeedback(sender, showPressed, Link::Mail, __func__); }
+void MenuScene::HELP_MAIL_BTN_DRAG_OUT(Button& sender) { showFeedback(sender, showReleased, Link::Mail, __func__); }
+void MenuScene::HELP_MAIL_BTN_DRAG_IN(Button& sender) { showFeedback(sender, showReleased, Link::Mail, __func__); }
 
 void MenuScene::HELP_SHINSAKU_BTN_TOUCH_UP(Button& sender) {
-    if (!offersLink(Link::NewWork)) return;
+    if (!offersLink(__func__)) return;
     showReleased(sender);
     PlayBTNPushSound();
     GO_APP_URL_JUMP_SHINSAKU();
 }
-void MenuScene::HELP_SHINSAKU_BTN_TOUCH_DOWN(Button& sender) { showFeedback(sender, showPressed, Link::NewWork); }
-void MenuScene::HELP_SHINSAKU_BTN_DRAG_OUT(Button& sender) { showFeedback(sender, showReleased, Link::NewWork); }
-void MenuScene::HELP_SHINSAKU_BTN_DRAG_IN(Button& sender) { showFeedback(sender, showReleased, Link::NewWork); }
+void MenuScene::HELP_SHINSAKU_BTN_TOUCH_DOWN(Button& sender) {
+    showFeedback(sender, showPressed, Link::NewWork, __func__);
+}
+void MenuScene::HELP_SHINSAKU_BTN_DRAG_OUT(Button& sender) {
+    showFeedback(sender, showReleased, Link::NewWork, __func__);
+}
+void MenuScene::HELP_SHINSAKU_BTN_DRAG_IN(Button& sender) {
+    showFeedback(sender, showReleased, Link::NewWork, __func__);
+}
 
 }  // namespace plovik

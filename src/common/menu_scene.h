@@ -73,6 +73,8 @@ protected:
 
     virtual Node* menuPanel() const = 0;  // null while the window is closed
     virtual bool takes(Press press) const = 0;
+    // Whether a link's press feedback, refused off its page, logs its own name rather than that of the link's touch-up.
+    virtual bool namesLinkFeedback() const = 0;
     virtual NoticeStyle noticeStyle() const = 0;
 
     // With `fadesIn` the rows appear by themselves; without, the window is to unveil them.
@@ -97,8 +99,8 @@ private:
     bool stepLevel(int& level, int stateTag);
     void turnHelpPage(Button& sender, int pages);
     void showFeedback(Button& sender, void (*look)(Button&)) const;
-    void showFeedback(Button& sender, void (*look)(Button&), Link link) const;
-    bool offersLink(Link link) const;
+    void showFeedback(Button& sender, void (*look)(Button&), Link link, const char* handler) const;
+    bool offersLink(const char* handler) const;
 };
 
 }  // namespace plovik

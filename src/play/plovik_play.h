@@ -929,6 +929,7 @@ public:
 
     const char* className() const override { return "PlovikPlay"; }
     bool takes(Press press) const override;
+    bool namesLinkFeedback() const override { return false; }
     NoticeStyle noticeStyle() const override;
     void DSP_SETTING_INFO_MAIN(), DSP_SETTING_INFO_SUB();
     void CHANGE_PACHI_TAMA_IMG_FLG() override;

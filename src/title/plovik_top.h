@@ -361,6 +361,7 @@ private:
     const char* className() const override { return "Plovik_Top"; }
     Node* menuPanel() const override { return kWindow.panel(*this); }
     bool takes(Press press) const override;
+    bool namesLinkFeedback() const override { return true; }
     NoticeStyle noticeStyle() const override { return {title_tag::kNotice, backOut}; }
 
     MusicPlayer* musicPlayer_ = nullptr;

@@ -5,7 +5,9 @@ namespace plovik {
 namespace {
 
 using Kind = replay::Event::Kind;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -123,6 +125,31 @@ TEST_P(InBothScenes, OnlyTheTenthJapanesePageHasLinks) {
     game.press(kHelpBack);
     EXPECT_THAT(linksOpened(), IsEmpty());
     EXPECT_EQ(game.onWindow(kHelpMail).opacity(), kTransparent);
+}
+
+// The game's end takes the menu away, but its settings and its help answer until they have gone.
+TEST(InPlay, TheSettingsAndTheHelpAnswerWhileClosingTimeTakesThemAway) {
+    for (const auto& [panel, button] :
+         {std::pair{MenuGame::kMenuSettings, int{kAutoCapsule}}, {MenuGame::kMenuHelp, int{kHelpNext}}}) {
+        SCOPED_TRACE(button);
+        MenuGame game;
+        game.resume({.held = {miss()}, .ballsSpent = 12'000});
+        game.openMenu();
+        game.press(panel);
+        ASSERT_TRUE(game.waitForGameEnd());
+
+        game.events();
+        game.tap(game.onWindow(button));
+        EXPECT_THAT(game.eventNames(Kind::Sound), Contains(HasSubstr("butotn6")));
+        if (panel == MenuGame::kMenuSettings) {
+            EXPECT_EQ(stateOf(game, kAutoCapsule), "SETTING_BTN_ON.png");
+            EXPECT_TRUE(keys::kAutoCapsule.read());
+        } else {
+            EXPECT_EQ(game.onWindow<Label>(kHelpCounter).text(), "[2/9]");
+        }
+        game.wait(2);
+        EXPECT_FALSE(game.hasMenu());
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 // The settings and the help take the place of the menu's buttons on its panel, and close with it.
 namespace plovik {
 
-bool PlovikPlay::takes(Press) const { return !GAME_END_FLG_MJ; }
+// They answer as long as they are shown, also while the game's end slides the menu away: unlike the menu's own
+// buttons, nothing they do reaches the game that has ended.
+bool PlovikPlay::takes(Press) const { return true; }
 
 MenuScene::NoticeStyle PlovikPlay::noticeStyle() const {
     return {tag::kNotice, [](Action move) { return easeIn(3, std::move(move)); }};
