@@ -109,13 +109,13 @@ void Plovik_Top::eventHandlerZukanEnd() {
 }
 
 bool Plovik_Top::onTouchBegan(Vec2 location) {
-    // The second half of a double click on a mode lands on the menu beneath it, just before the game is pushed.
-    if (!TOUCHI_ENABLE_FLG || NOW_ALLREADDY_GAME_START_FLG) {
+    if (!TOUCHI_ENABLE_FLG) {
         trace("Plovik_Top::onTouchBegan: touches are off");
         return true;
     }
+    // Until a game that has been chosen is pushed, only the menu answers.
     MENU_BTN_PUSH_FLG.touchBegan(location);
-    START_BTN_PUSH_FLG.touchBegan(location);
+    if (!NOW_ALLREADDY_GAME_START_FLG) START_BTN_PUSH_FLG.touchBegan(location);
     return true;
 }
 

@@ -21,7 +21,6 @@ Sprite& addSplash(GameScene& scene, int tag, std::string_view picture, int opaci
 }
 
 void pushGame(Plovik_Top& title, int mode) {
-    trace("Plovik_Top::Push_SCENE_GAME_%d", mode);
     title.DisableDisplay();
     const ScenePtr scene = PlovikPlay::createScene();
     director().pushScene(scene, Fade{0.2f, COL_WHITE});
@@ -63,14 +62,22 @@ void Plovik_Top::Push_SCENE_GAME_FELMO(int mode) {
 }
 
 void Plovik_Top::Push_SCENE_GAME_0() { pushGame(*this, kRedMode); }
-void Plovik_Top::Push_SCENE_GAME_1() { pushGame(*this, kBlueMode); }
-void Plovik_Top::Push_SCENE_GAME_2() { pushGame(*this, kGoldMode); }
+void Plovik_Top::Push_SCENE_GAME_1() {
+    trace("Plovik_Top::%s", __func__);
+    pushGame(*this, kBlueMode);
+}
+void Plovik_Top::Push_SCENE_GAME_2() {
+    trace("Plovik_Top::%s", __func__);
+    pushGame(*this, kGoldMode);
+}
 
 void Plovik_Top::DEL_KABEGAMI() {
     for (const int tag : {title_tag::kGameStartCover, title_tag::kGameStartSplash}) {
         if (!removeChild(tag)) trace("Plovik_Top::DEL_KABEGAMI: no node %d", tag);
     }
-    EnableDisplay();
+    // The menu answers until the game is pushed, so a window may have opened over it by then: its closing turns the
+    // touches on.
+    if (!kWindow.panel(*this)) EnableDisplay();
 }
 
 void Plovik_Top::PUSH_SCENE_ZUKAN() {

@@ -34,21 +34,42 @@ TEST(TitleToGame, StartsEachModeAndComesBackWithItsMusic) {
     }
 }
 
-TEST(TitleToGame, ASecondClickBeforeTheGameAppearsDoesNotReachTheMenu) {
+// Until the game is pushed, half a second after the mode's press, the menu answers as ever. A window that it opens
+// then is still there when the game has gone, and only its closing lets the menu be touched again.
+TEST(TitleToGame, TheMenuAnswersUntilTheGameIsPushedAndItsWindowOutlastsTheGame) {
+    constexpr Vec2 kClose{320, 19};
     TitleGame game;
     keys::kCollectionOpen.write(true);
     game.arrive();
-    for (int steps = 0; steps < 16; ++steps) {
-        SCOPED_TRACE(steps);
-        const Vec2 beneath = game.menuPlace(steps % 2 ? TitleGame::kCollection : TitleGame::Menu(steps / 2 % 6));
+    for (const auto& [button, seconds] : {std::pair{TitleGame::kCredits, 0.0},
+                                          {TitleGame::kSettings, 0.1},
+                                          {TitleGame::kHelp, 0.2},
+                                          {TitleGame::kData, 0.3},
+                                          {TitleGame::kStorePage, 0.35}}) {
+        SCOPED_TRACE(button);
         game.pressStart();
         game.tapMode(kGoldMode);
-        game.wait(steps / 30.0);
-        game.tap(beneath);
+        game.wait(seconds);
+        game.events();
+        game.tap(game.menuPlace(button));
+        const bool opensWindow = button != TitleGame::kStorePage;
+        EXPECT_EQ(game.hasWindow(), opensWindow);
+        EXPECT_THAT(game.eventNames(Kind::Link), SizeIs(opensWindow ? 0 : 1));
         ASSERT_TRUE(game.waitForLayer<PlovikPlay>(1));
-        EXPECT_THAT(game.eventNames(Kind::Link), IsEmpty());
         ASSERT_TRUE(game.leave());
-        ASSERT_FALSE(game.hasWindow());
+        if (!opensWindow) continue;
+
+        game.wait(1);
+        ASSERT_TRUE(game.hasWindow());
+        game.tap(game.menuPlace(TitleGame::kCollection));
+        game.wait(0.5);
+        EXPECT_TRUE(game.layer<Plovik_Top>()) << "the menu beneath the window takes no touch";
+
+        game.tapAndSettle(game.panelPlace(kClose));
+        EXPECT_FALSE(game.hasWindow());
+        game.choose(TitleGame::kCollection);
+        ASSERT_TRUE(game.layer<PachiZukan>());
+        game.pressBack();
     }
 }
 
