@@ -80,7 +80,7 @@ Sprite& GoddessFigure::addAuraHolder(Node& layer, int tag, Vec2 at, float width)
     return layer.add<Sprite>({.tag = tag, .at = at, .scale = scaleAt(width), .opacity = kTransparent}, kCarrierPicture);
 }
 
-GoddessFigure::GoddessFigure(bool ripples) : Sprite(kCarrierPicture) {
+GoddessFigure::GoddessFigure(bool ripples, const char* sceneClass) : Sprite(kCarrierPicture), sceneClass_(sceneClass) {
     setOpacity(kTransparent);
     for (int number = 0; number < kPartCount; ++number) {
         Sprite& parent = number == kHaloOverlay ? *HIMIKO_PARTS_Sp[kHalo] : *this;
@@ -108,7 +108,7 @@ void GoddessFigure::fadeParts(float waitSeconds, float seconds, float share) {
 }
 
 void GoddessFigure::LOOP_CLOSE_EYE() {
-    if (!FACE_SP) return trace("PlovikPlay::LOOP_CLOSE_EYE() FACE_SP==NULL) リターン　XXXXXXXXXXXXXXXXXXXX");
+    if (!FACE_SP) return trace("%s::LOOP_CLOSE_EYE() FACE_SP==NULL) リターン　XXXXXXXXXXXXXXXXXXXX", sceneClass_);
     const float stepSeconds = (0.4f + static_cast<float>(randomBelow(200)) / 1000) / 6;
     Action cycle = sequence(delay(randomSeconds(4, 3000)), blink(stepSeconds));
     if (oneIn(4)) cycle.then(delay(2 * stepSeconds)).then(blink(stepSeconds));

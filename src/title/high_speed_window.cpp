@@ -53,10 +53,16 @@ void goBack(Top& title, float headingY, const char* method) {
 }
 
 // Lets one button of the mode window act, and locks the others.
-bool takeMenu(Top& title) {
+bool takeMenu(Top& title, const char* handler) {
     const bool isFree = !title.POP_JIKKI_WIN_OPEN_FLG && !std::exchange(title.START_MENU_LOCK, true);
-    isFree ? title.PlayBTNPushSound() : trace("Plovik_Top: the mode window is locked");
+    if (!isFree) trace("Plovik_Top::%s: the mode window is locked", handler);
     return isFree;
+}
+
+// Unlike the other windows' buttons, these say why they give no feedback.
+void showUncovered(const Top& title, Button& sender, void (*look)(Button&), const char* handler) {
+    if (title.POP_JIKKI_WIN_OPEN_FLG) return trace("Plovik_Top::%s: the high-speed window covers it", handler);
+    look(sender);
 }
 
 }  // namespace
@@ -101,6 +107,7 @@ void Plovik_Top::START_LOCK_OFF() { START_MENU_LOCK = false; }
 void Plovik_Top::MODORU_BTN_TOUCH_UP_CALL() { goBack(*this, kHeadingStartY, __func__); }
 
 void Plovik_Top::MODORU_BTN_TOUCH_UP_CALLBACK() {
+    trace("Plovik_Top::%s", __func__);
     START_LOCK_OFF();
     DEL_HI_SIM_WINDOW();
     HI_SIM_WIN_OPEN_FLG = false;
@@ -112,19 +119,23 @@ void Plovik_Top::MODORU_BTN_DRAG_OUT(Button& sender) { showReleased(sender, "Plo
 void Plovik_Top::MODORU_BTN_DRAG_IN(Button& sender) { showReleased(sender, "Plovik_Top", __func__); }
 
 void Plovik_Top::JIKKI_BTN_TOUCH_UP(Button&) {
-    if (takeMenu(*this)) DSP_HI_SIM_WINDOW();
+    if (!takeMenu(*this, __func__)) return;
+    trace("Plovik_Top::%s", __func__);
+    PlayBTNPushSound();
+    DSP_HI_SIM_WINDOW();
 }
-void Plovik_Top::JIKKI_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
-void Plovik_Top::JIKKI_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
-void Plovik_Top::JIKKI_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::JIKKI_BTN_TOUCH_DOWN(Button& sender) { showUncovered(*this, sender, showPressed, __func__); }
+void Plovik_Top::JIKKI_BTN_DRAG_OUT(Button& sender) { showUncovered(*this, sender, showReleased, __func__); }
+void Plovik_Top::JIKKI_BTN_DRAG_IN(Button& sender) { showUncovered(*this, sender, showReleased, __func__); }
 
 void Plovik_Top::CLOSE_BTN_TOUCH_UP(Button& sender) {
-    if (!takeMenu(*this)) return;
+    if (!takeMenu(*this, __func__)) return;
     showReleased(sender);
+    PlayBTNPushSound();
     DEL_START_WINDOW();
 }
-void Plovik_Top::CLOSE_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
-void Plovik_Top::CLOSE_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
-void Plovik_Top::CLOSE_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
+void Plovik_Top::CLOSE_BTN_TOUCH_DOWN(Button& sender) { showUncovered(*this, sender, showPressed, __func__); }
+void Plovik_Top::CLOSE_BTN_DRAG_OUT(Button& sender) { showUncovered(*this, sender, showReleased, __func__); }
+void Plovik_Top::CLOSE_BTN_DRAG_IN(Button& sender) { showUncovered(*this, sender, showReleased, __func__); }
 
 }  // namespace plovik

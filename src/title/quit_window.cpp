@@ -24,7 +24,9 @@ std::string quitAnswer(const Top& title, const char* answer) {
 }  // namespace
 
 void Plovik_Top::DSP_APL_FIN_WINDOW() {
-    Sprite* panel = NOW_DSP_APL_FIN_FLG ? nullptr : openWindow();
+    // Refused silently while a window is open, and with a word while the dialog is still leaving.
+    if (!POP_WIN_OPEN_FLG && NOW_DSP_APL_FIN_FLG) return trace("Plovik_Top::%s: the dialog is still leaving", __func__);
+    Sprite* panel = openWindow();
     if (!panel) return;
     NOW_DSP_APL_FIN_FLG = true;
 

@@ -46,7 +46,10 @@ void Plovik_Top::releaseWindowButton(Button& sender) {
 void Plovik_Top::DEL_HELP_WINDOW() { closeWindow(); }
 void Plovik_Top::DEL_SETTING_WINDOW() { closeWindow(); }
 
-void Plovik_Top::SETTING_CLOSE_BTN_TOUCH_UP(Button& sender) { closeByButton(sender, &Plovik_Top::DEL_SETTING_WINDOW); }
+void Plovik_Top::SETTING_CLOSE_BTN_TOUCH_UP(Button& sender) {
+    if (!POP_WIN_OPEN_FLG) return trace("Plovik_Top::%s: the window is already closing", __func__);
+    closeByButton(sender, &Plovik_Top::DEL_SETTING_WINDOW);
+}
 void Plovik_Top::SETTING_CLOSE_BTN_TOUCH_DOWN(Button& sender) { pressWindowButton(sender); }
 void Plovik_Top::SETTING_CLOSE_BTN_DRAG_OUT(Button& sender) { releaseWindowButton(sender); }
 void Plovik_Top::SETTING_CLOSE_BTN_DRAG_IN(Button& sender) { releaseWindowButton(sender); }
