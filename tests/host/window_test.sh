@@ -56,16 +56,17 @@ click() {
         $((HEIGHT / 2 + ($2 - 568) * shown_height / 1136)) click 1
 }
 
-# The start button's left end, which no mode's button covers, then the red mode. Until the title is ready, both are lost.
-try_red_mode() {
+# The start button's left end, which no mode's button covers, then the gold mode, whose push is logged. Until the title
+# is ready, both are lost, or the second opens the modes for the next try.
+try_gold_mode() {
     click 190 790
     sleep 0.4
-    click 500 530
-    grep -q Push_SCENE_GAME_0 game.log
+    click 384 760
+    grep -q Push_SCENE_GAME_2 game.log
 }
 
 enter_game() {
-    eventually try_red_mode
+    eventually try_gold_mode
     stop_with TERM
 }
 
