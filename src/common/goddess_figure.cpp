@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/game_scene.h"
 #include "common/motion.h"
 #include "engine/scene/node_grid.h"
 #include "rules/chance.h"
@@ -80,7 +81,7 @@ Sprite& GoddessFigure::addAuraHolder(Node& layer, int tag, Vec2 at, float width)
     return layer.add<Sprite>({.tag = tag, .at = at, .scale = scaleAt(width), .opacity = kTransparent}, kCarrierPicture);
 }
 
-GoddessFigure::GoddessFigure(bool ripples, const char* sceneClass) : Sprite(kCarrierPicture), sceneClass_(sceneClass) {
+GoddessFigure::GoddessFigure(bool ripples) : Sprite(kCarrierPicture) {
     setOpacity(kTransparent);
     for (int number = 0; number < kPartCount; ++number) {
         Sprite& parent = number == kHaloOverlay ? *HIMIKO_PARTS_Sp[kHalo] : *this;
@@ -108,7 +109,10 @@ void GoddessFigure::fadeParts(float waitSeconds, float seconds, float share) {
 }
 
 void GoddessFigure::LOOP_CLOSE_EYE() {
-    if (!FACE_SP) return trace("%s::LOOP_CLOSE_EYE() FACE_SP==NULL) リターン　XXXXXXXXXXXXXXXXXXXX", sceneClass_);
+    if (!FACE_SP) {
+        return trace("%s::LOOP_CLOSE_EYE() FACE_SP==NULL) リターン　XXXXXXXXXXXXXXXXXXXX",
+                     GameScene::classHolding(*this));
+    }
     const float stepSeconds = (0.4f + static_cast<float>(randomBelow(200)) / 1000) / 6;
     Action cycle = sequence(delay(randomSeconds(4, 3000)), blink(stepSeconds));
     if (oneIn(4)) cycle.then(delay(2 * stepSeconds)).then(blink(stepSeconds));

@@ -19,8 +19,8 @@ public:
     // Adds an unseen picture of her size, for the aura to rise from.
     static Sprite& addAuraHolder(Node& layer, int tag, Vec2 at, float width);
 
-    // With `ripples`, her hair and robes wave. `sceneClass` names the scene that holds her, in the log.
-    GoddessFigure(bool ripples, const char* sceneClass);
+    // With `ripples`, her hair and robes wave.
+    explicit GoddessFigure(bool ripples);
 
     // Lets her sink from `rest` by `depth` and rise again, until stopFloating().
     void startFloating(Vec2 rest, float depth);
@@ -40,7 +40,6 @@ private:
     void CHG_FACE_2() { showEyes(2); }
     void CHG_FACE_3() { showEyes(3); }
 
-    const char* sceneClass_;
     std::array<Ref<Sprite>, kPartCount> HIMIKO_PARTS_Sp;
     Ref<Sprite> FACE_SP;  // the part that blinks
 };

@@ -95,7 +95,7 @@ private:
     bool claimNotice(bool& isShown, const char* method) const;
     Node& launchRibbon(float waitSeconds, float staySeconds, float y, void (MenuScene::*remove)(Node*));
     void endNotice(bool& isShown, Node* ribbon, const char* method) const;
-    void pressSetting(void (MenuScene::*change)());
+    void pressSetting(void (MenuScene::*change)(), const char* handler = __builtin_FUNCTION());
     bool stepLevel(int& level, int stateTag);
     void turnHelpPage(Button& sender, int pages);
     void showFeedback(Button& sender, void (*look)(Button&)) const;

@@ -76,8 +76,8 @@ void MenuScene::addSettingsRows(Node& panel, bool fadesIn) {
 
 // ---- Buttons
 
-void MenuScene::pressSetting(void (MenuScene::*change)()) {
-    if (!takes(Press::Setting)) return trace("%s: the settings have been closed", className());
+void MenuScene::pressSetting(void (MenuScene::*change)(), const char* handler) {
+    if (!takes(Press::Setting)) return trace("%s::%s: the settings have been closed", className(), handler);
     (this->*change)();
     if (change != &MenuScene::CHANGE_SE_IMG_FLG) PlayBTNPushSound();  // which sounds its new level itself
 }

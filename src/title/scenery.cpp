@@ -56,7 +56,7 @@ void Plovik_Top::MakeWoman_FELMO() {
     const Vec2 rest{0.52f * VISIBLE_SIZE.width, top - GoddessFigure::heightAt(width) / 2};
 
     auto& goddess = add<GoddessFigure>({.tag = title_tag::kGoddess, .at = rest, .scale = GoddessFigure::scaleAt(width)},
-                                       MACHINE_64BIT_FLG, className());
+                                       MACHINE_64BIT_FLG);
     goddess.startGlowing();
     goddess.startFloating(rest, 0.05f * VISIBLE_SIZE.width);
 

@@ -55,8 +55,7 @@ void bringToFront(PlovikPlay& play, int nodeTag) {
 
 void PlovikPlay::MakeWoman_FELMO() {
     const float scale = GoddessFigure::scaleAt(widthOf(*this));
-    add<GoddessFigure>({.tag = tag::kGoddess, .at = place(*this, kHiddenDepth), .scale = scale}, MACHINE_64BIT_FLG,
-                       className());
+    add<GoddessFigure>({.tag = tag::kGoddess, .at = place(*this, kHiddenDepth), .scale = scale}, MACHINE_64BIT_FLG);
     addAura(*this, tag::kGoddessRearAura, 0.625f);
     addAura(*this, tag::kGoddessFrontAura, 0.2f);
 }
