@@ -28,7 +28,7 @@ TEST(Touches, ReachTheWholeHandleInEveryWindowShape) {
     }
 }
 
-TEST(Touches, AFingerLiftedUnderTheMenuLetsGoOfTheHandleAndOfItsButton) {
+TEST(Touches, AFingerLiftedUnderTheMenuLetsGoOfTheHandleWhileItsButtonWaitsForTheNextLift) {
     PlayGame game;
     keys::kAutoPushButton.write(true);  // which leaves a press that has begun to the finger
     PlovikPlay& play = game.resume({.held = {hit(Presentation::Goddess)}});
@@ -45,6 +45,12 @@ TEST(Touches, AFingerLiftedUnderTheMenuLetsGoOfTheHandleAndOfItsButton) {
 
     ASSERT_TRUE(game.waitUntil([&] { return play.OSE_BTN_STANDBY_FLG == Latch::Set; }, 120));
     liftUnderMenu();
+    game.wait(10);
+    EXPECT_EQ(play.POCHI_BTN_VINT_Sp->picture(), "HANDLE_PUSH_BTN_ON.png");
+    EXPECT_EQ(play.OSE_BTN_STANDBY_FLG, Latch::Set);
+    EXPECT_FALSE(play.BONUS_FLOW_FLG);
+
+    game.tap({5, 600});  // far from the handle
     EXPECT_TRUE(game.waitForBonus(20));
 }
 

@@ -86,11 +86,12 @@ void PlovikPlay::onTouchMoved(Vec2) {
 
 void PlovikPlay::onTouchEnded(Vec2 location) {
     if (GAME_END_FLG_MJ || POPSCENE_NOW_FLG) return;
-    // The handle and its button are let go wherever the finger has slid to, even if a window has opened meanwhile.
+    // The handle is let go wherever the finger has slid to, even if a window has opened meanwhile: it would go on
+    // spending balls with no finger on it.
     if (HANDLE_ON_FLG == HandleState::Held) HANDLE_OFF_ANIMATION();
-    completePushButtonPress(*this);
+    if (!hearsTouches(*this)) return;  // a press of the button that has begun waits for a lift that is heard
 
-    if (!hearsTouches(*this)) return;
+    completePushButtonPress(*this);
     for (const std::vector plates = TOUCH_TAG_LIST; const int plate : plates) {
         if (isTouched(plate, location)) tapPlate(*this, plate);
     }
