@@ -98,6 +98,25 @@ TEST(SavedGame, PlaysOnWithAbsurdNumbers) {
     }
 }
 
+// Their readers take any number, so a resumed game saves them again as they came.
+TEST(SavedGame, KeepsStrayHiddenSettingsOddsAndOutcomeAsStored) {
+    const std::pair<const char*, int> strays[] = {
+        {"SYS_SETTING_A_KAKUHEN_1", -2},          {"SYS_SETTING_B_ROULET_1", 2'000'000'000},
+        {"SYS_SETTING_C_BAKEMONO_1", -1},         {"FELMO_KAKUHEN_CHU_3_MODE_1", 7},
+        {"FELMO_KAKUHEN_CHU_3_MODE_1", -3},       {"SYS_DATA_BF_DEME_LFT0_1", -4},
+        {"SYS_DATA_BF_DEME_CTR1_1", 120'000'000},
+    };
+    for (const auto& [key, value] : strays) {
+        SCOPED_TRACE(key);
+        PlayGame game;
+        PlayGame::save({});
+        PlayGame::set(key, value);
+        game.enter(kBlueMode);
+        game.background();
+        EXPECT_EQ(game.stored(key), value);
+    }
+}
+
 TEST(SavedGame, AHitWithAPresentationThatIsNeverDrawnStillReachesItsBonus) {
     for (const Presentation presentation : {Presentation::FullRotation, Presentation::Reverse}) {
         PlayGame game;

@@ -24,13 +24,13 @@ constexpr StoredFamily<int, 2> kSample{"VC_100_SDATA_%d_%d"};
 // Several times what a whole day in the parlour leaves.
 constexpr int kMaxPoints = 4096;
 
-struct SavedCount {
+struct SavedNumber {
     StoredFamily<int> key;
     int& member;
 };
 
 // Every number of a game that cannot be negative.
-std::vector<SavedCount> savedCounts(PlovikPlay& play) {
+std::vector<SavedNumber> savedCounts(PlovikPlay& play) {
     const int mode = play.DIN_GAME_MODE;
     return {
         {{"SYS_DATA_ATARI_NUM_%d"}, play.SYS_DATA_ATARI_NUM[mode]},
@@ -46,6 +46,13 @@ std::vector<SavedCount> savedCounts(PlovikPlay& play) {
         {keys::kCandyRushSpins, play.SYS_KONPEI_CHANCE_NUM},
         {{"SYS_DATA_ATARI_BAKEMONO_SET_NUM_%d"}, play.SYS_DATA_ATARI_BAKEMONO_SET_NUM},
         {{"SYS_DATA_ATARI_BAKEMONO_CNT_NUM_%d"}, play.SYS_DATA_ATARI_BAKEMONO_CNT_NUM},
+    };
+}
+
+// The hidden settings and the symbols of the kept outcome come back as they were stored: their readers take a
+// setting outside 1 to 5 as setting 1 and a number that is no symbol as symbol 1.
+std::vector<SavedNumber> savedChoices(PlovikPlay& play) {
+    return {
         {keys::kSettingA, play.SYS_SETTING_A_KAKUHEN},
         {keys::kSettingB, play.SYS_SETTING_B_ROULET},
         {keys::kSettingC, play.SYS_SETTING_C_BAKEMONO},
@@ -75,6 +82,7 @@ void PlovikPlay::SAVE_SYSTEM_DATA_MJ(SaveKind kind) {
     const int mode = DIN_GAME_MODE;
     SaveHoryuLAMP();
     for (const auto& [key, member] : savedCounts(*this)) key(mode).write(member);
+    for (const auto& [key, member] : savedChoices(*this)) key(mode).write(member);
     // A resumed game starts after the bonus, whose last step has yet to clear this count.
     if (BONUS_FLOW_FLG) kSpinsSinceHit(mode).write(0);
     kBalance(mode).write(SYS_DATA_SADAMA_NUM[mode]);
@@ -91,9 +99,10 @@ void PlovikPlay::RESTORE_SYSTEM_DATA_MJ() {
     const int mode = DIN_GAME_MODE;
     RestoreHoryuLAMP();
     for (const auto& [key, member] : savedCounts(*this)) member = boundedCount(key(mode).read());
+    for (const auto& [key, member] : savedChoices(*this)) member = key(mode).read();
     SYS_DATA_SADAMA_NUM[mode] = boundedBalance(kBalance(mode).read());
     FELMO_KAKUHEN_CHU_STS = keys::kProbabilityUp(mode).read();
-    FELMO_KAKUHEN_CHU_3_MODE = std::clamp(keys::kOdds(mode).read(), Odds::ProbabilityUp, Odds::NormalB);
+    FELMO_KAKUHEN_CHU_3_MODE = keys::kOdds(mode).read();  // any sub-state but the one in 222 draws at one in 333
     BONUS_PAY_PENDING_FLG = kPayoutPending(mode).read();
     copyRushCounts(*this);
     SYS_CALC_KAITEN_RITSU(mode);
