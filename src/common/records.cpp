@@ -46,16 +46,16 @@ void writeRecords(int mode, const LifetimeRecords& records) {
     forEachField(records, [mode]<class T>(const char* key, T field) { StoredFamily<T>{key}(mode).write(field); });
 }
 
-Ranking readRanking(int mode) {
+Ranking readRanking(int mode, int rows) {
     Ranking ranking;
-    for (int row = 0; row < std::ssize(ranking); ++row) {
+    for (int row = 0; row < rows; ++row) {
         for (const auto& [key, field] : kColumns) ranking[row].*field = key(mode, row).read();
     }
     return ranking;
 }
 
-void writeRanking(int mode, const Ranking& ranking) {
-    for (int row = 0; row < std::ssize(ranking) && !ranking[row].isEmpty(); ++row) {
+void writeRanking(int mode, const Ranking& ranking, int rows) {
+    for (int row = 0; row < rows; ++row) {
         for (const auto& [key, field] : kColumns) key(mode, row).write(ranking[row].*field);
     }
 }

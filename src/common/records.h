@@ -9,7 +9,9 @@ namespace plovik {
 LifetimeRecords readRecords(int mode);
 void writeRecords(int mode, const LifetimeRecords& records);
 
-Ranking readRanking(int mode);
-void writeRanking(int mode, const Ranking& ranking);
+// Rows 0 .. rows - 1; the others are left empty.
+Ranking readRanking(int mode, int rows = kRankingRows);
+// Rows 0 .. rows - 1, the empty ones too.
+void writeRanking(int mode, const Ranking& ranking, int rows = kRankingRows);
 
 }  // namespace plovik

@@ -1,14 +1,17 @@
 #include "rules/ranking.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "rules/machine.h"
 
 namespace plovik {
 
-void enterRanking(Ranking& ranking, const rank_t& game) {
-    if (rank_t::BIG_SML_sadama(game, ranking.back())) ranking.back() = game;
-    std::ranges::stable_sort(ranking, rank_t::BIG_SML_sadama);
+void enterRanking(std::span<rank_t> rows, const rank_t& game) {
+    std::vector<rank_t> games(rows.begin(), rows.end());
+    games.push_back(game);
+    std::ranges::stable_sort(games, rank_t::BIG_SML_sadama);
+    std::ranges::copy(games.begin(), games.begin() + std::ssize(rows), rows.begin());
 }
 
 void LifetimeRecords::count(const rank_t& game, int bestStreak) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace plovik {
 
@@ -21,11 +22,14 @@ struct rank_t {
     static bool BIG_SML_sadama(const rank_t& a, const rank_t& b) { return a.SADAMA > b.SADAMA; }
 };
 
-// The best games of a mode, largest balance first; empty rows follow them.
-using Ranking = std::array<rank_t, 125>;
+inline constexpr int kRankingRows = 125;
 
-// Gives the game its place, behind its equals. Whichever game is then beyond the last row is dropped.
-void enterRanking(Ranking& ranking, const rank_t& game);
+// The best games of a mode, largest balance first; empty rows follow them.
+using Ranking = std::array<rank_t, kRankingRows>;
+
+// Gives the game its place among these rows, behind its equals. Whichever game is then beyond the last of them is
+// dropped.
+void enterRanking(std::span<rank_t> rows, const rank_t& game);
 
 // The bests and sums (ruikei) of all finished games of a mode.
 struct LifetimeRecords {

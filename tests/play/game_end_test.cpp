@@ -123,5 +123,34 @@ TEST(Records, AFullRankingDropsItsLowestGame) {
     EXPECT_FALSE(store().number("RANK_LIST_SADAMA_1_125"));
 }
 
+// Only the rows of the games counted are ranked again, whatever else the store holds.
+TEST(Records, RankAmongTheRowsOfTheGamesCounted) {
+    constexpr int kNoRow = kNoBalance;  // never stored
+    struct Case {
+        int count;                  // games counted before
+        std::vector<int> balances;  // stored, by row
+        std::vector<int> ranked;    // afterwards, with a game of 100
+    };
+    const Case cases[] = {
+        {2, {500, -100, 900, 800}, {900, 500, 100, 800}},
+        {3, {700, kNoRow, kNoRow, 300}, {700, 300, 100, kNoBalance}},
+        {-5, {}, {100}},
+        {1000, {300, 200}, {300, 200, 100}},
+    };
+    for (const auto& [count, balances, ranked] : cases) {
+        SCOPED_TRACE(count);
+        PlayGame game;
+        PlayGame::set("SYS_P_DATA_TOTAL_PLAY_NUM_1", count);
+        for (int row = 0; row < std::ssize(balances); ++row) {
+            if (balances[row] != kNoRow) PlayGame::set(format("RANK_LIST_SADAMA_1_%d", row), balances[row]);
+        }
+        finishGame(game, 100);
+        for (int row = 0; row < std::ssize(ranked); ++row) {
+            EXPECT_EQ(game.stored(format("RANK_LIST_SADAMA_1_%d", row)), ranked[row]) << "row " << row;
+        }
+        EXPECT_FALSE(store().number("RANK_LIST_SADAMA_1_125"));
+    }
+}
+
 }  // namespace
 }  // namespace plovik

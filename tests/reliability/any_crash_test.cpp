@@ -44,6 +44,7 @@ Ranking fullRanking() {
 void live(const std::string& folder, const std::function<void(Save, const Callback&)>& save) {
     PlayGame game({.dataFolder = folder});
     writeRanking(kGoldMode, fullRanking());
+    writeRecords(kGoldMode, {.SYS_P_DATA_TOTAL_PLAY_NUM = kRankingRows});
     save(kFirstEver, [] { store().flush(); });
     PlovikPlay& play = game.enter(kGoldMode);
     save(kCharacter, [&] { play.GET_GACHA_ANIMAL_NO(); });

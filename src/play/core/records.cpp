@@ -1,5 +1,6 @@
 #include "common/records.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "play/plovik_play.h"
@@ -36,9 +37,12 @@ void PlovikPlay::SAVE_GAME_END_MEMORY_DATA() {
     writeRecords(mode, records);
     game.PLAY_NO = SYS_P_DATA_TOTAL_PLAY_NUM[mode] = records.SYS_P_DATA_TOTAL_PLAY_NUM;
 
-    Ranking ranking = readRanking(mode);
-    enterRanking(ranking, game);
-    writeRanking(mode, ranking);
+    // The rows of the games counted before this one, with the empty row after them until the ranking is full. The
+    // count that a damaged store gave has been brought to 0 or more, and no count takes more rows than there are.
+    const int rows = std::min(records.SYS_P_DATA_TOTAL_PLAY_NUM, kRankingRows);
+    Ranking ranking = readRanking(mode, rows);
+    enterRanking(std::span(ranking).first(static_cast<std::size_t>(rows)), game);
+    writeRanking(mode, ranking, rows);
 }
 
 }  // namespace plovik
