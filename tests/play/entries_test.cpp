@@ -170,6 +170,21 @@ TEST(HeldSpins, BecomeHitsInACandyRush) {
     EXPECT_EQ(game.stored("SYS_DATA_ATARI_BAKEMONO_CNT_NUM_1"), 1);
 }
 
+// Its spin has been started, but its lamp is still shown in the slot that the next entry takes.
+TEST(HeldSpins, AnEntryLeavesALampThatIsStillShownAlone) {
+    PlayGame game;
+    PlovikPlay& play = game.resume({.held = kLongReach});
+    ASSERT_TRUE(game.waitUntil([&] { return play.KAITEN_CHU_FLG && !play.COUNTDOWN_BUSY_FLG; }));
+    Sprite& lamp = play.add<Sprite>({.tag = lampTag(0), .at = play.H_LAMP_POS[0]}, "LAMP_MAGA_RED.png");
+    play.H_LAMP_Sp[0] = lamp;
+
+    game.holdHandle();
+    game.wait(1);
+    EXPECT_EQ(std::ranges::count_if(play.children(), [](const NodePtr& node) { return node->tag() == lampTag(0); }), 1);
+    EXPECT_EQ(play.H_LAMP_Sp[0].get(), &lamp);
+    EXPECT_EQ(play.DIN_LAMP_PIKA_NUM_MJ, 0);
+}
+
 // One game in four announces the fifth lamp.
 TEST(HeldSpins, TheFrogFollowsAnAnnouncedHitToItsLastStop) {
     PlayGame game;

@@ -89,11 +89,14 @@ void PlovikPlay::CountUpHoryuLAMP() {
     SYS_RENEW_SADAMA_NUM(DIN_GAME_MODE);
     ++SYS_DATA_TTL_YOYAKU[DIN_GAME_MODE];
     PlayPochiBTNSound();
-    GET_LAMP_ALL_INFO(H_LAMP_STS[id]);
-    appendLamp(*this, id, kTransparent).run(fadeTo(kFadeInSeconds, LAMP_OPA), kFadeInAction);
-
     COUNTUP_BUSY_FLG = true;
     after(kFadeInSeconds, &PlovikPlay::CountUpHoryuLAMP_END);
+    // A new lamp would leave the one still shown behind, lost on the screen. Such an entry holds no spin: counted
+    // without a lamp, it would start the next spin from the last one's outcome.
+    if (H_LAMP_Sp[id]) return trace("PlovikPlay::CountUpHoryuLAMP H_LAMP_Sp[%d] still shows a lamp", id);
+
+    GET_LAMP_ALL_INFO(H_LAMP_STS[id]);
+    appendLamp(*this, id, kTransparent).run(fadeTo(kFadeInSeconds, LAMP_OPA), kFadeInAction);
 }
 
 void PlovikPlay::CountUpHoryuLAMP_END() { COUNTUP_BUSY_FLG = false; }
