@@ -46,7 +46,13 @@ TEST_P(Revivals, MissFirstAndEndOnTheirHit) {
         EXPECT_EQ(completedNumber(shown), play.ATARI_NUMBER_PTN_MJ);
         EXPECT_EQ(completedNumber(shown) % 2 == 1, GetParam().isProbabilityUp);
         for (const Side side : kSides) {
-            EXPECT_THAT(symbolsWhere(play, side, isOpaque), testing::Each(completedNumber(shown)));
+            // A reach line that the slide has left behind still lights its centre symbol, beyond the window.
+            const auto isLitInWindow = [&](Sprite& base) {
+                return isOpaque(base) &&
+                       std::ranges::any_of(std::array{Row::Top, Row::Middle, Row::Bottom},
+                                           [&](Row row) { return cellInRow(play, side, row) == &base; });
+            };
+            EXPECT_THAT(symbolsWhere(play, side, isLitInWindow), testing::Each(completedNumber(shown)));
             EXPECT_THAT(symbolsWhere(play, side, isBurning), IsEmpty());
             EXPECT_THAT(symbolsWhere(play, side, isPulsing), IsEmpty());
             EXPECT_EQ(play.reel(side).strip->scale(), Scale(play.REEL_STRIP_SCALE));

@@ -47,9 +47,8 @@ bool PlovikPlay::CHECK_REACH_FOR_NO_CTR_ATARI(int symbol) const {
     constexpr std::array kLineNames{"upper row", "middle row", "lower row", "rising diagonal", "falling diagonal"};
 
     if (symbol == ATARI_NUMBER_PTN_MJ) return true;
-    // Not the working grid: after a slide that still holds the miss, whose symbol would shine beside the hit.
-    if (!LAST_DEME.left.holds(symbol)) return false;
-    const std::optional<Line> line = reachThroughCenter(LAST_DEME, symbol);
+    if (!REEL_NO_TBL.left.holds(symbol)) return false;
+    const std::optional<Line> line = reachThroughCenter(REEL_NO_TBL, symbol);
     if (line) trace("PlovikPlay::%s() %s [%d]", __func__, kLineNames[static_cast<int>(*line)], symbol);
     return line.has_value();
 }
