@@ -13,6 +13,8 @@ public:
     using PlayGame::PlayGame;
 
     enum Menu { kCredits, kCollection, kStorePage, kSettings, kHelp, kData };
+    // Where every window but the two questions has its close button, in the points of its panel.
+    static constexpr Vec2 kClosePlace{320, 19};
 
     // Starts the game, waits until the title takes touches, and forgets what has been heard so far.
     void arrive() {

@@ -37,7 +37,6 @@ TEST(TitleToGame, StartsEachModeAndComesBackWithItsMusic) {
 // Until the game is pushed, half a second after the mode's press, the menu answers as ever. A window that it opens
 // then is still there when the game has gone, and only its closing lets the menu be touched again.
 TEST(TitleToGame, TheMenuAnswersUntilTheGameIsPushedAndItsWindowOutlastsTheGame) {
-    constexpr Vec2 kClose{320, 19};
     TitleGame game;
     keys::kCollectionOpen.write(true);
     game.arrive();
@@ -65,7 +64,7 @@ TEST(TitleToGame, TheMenuAnswersUntilTheGameIsPushedAndItsWindowOutlastsTheGame)
         game.wait(0.5);
         EXPECT_TRUE(game.layer<Plovik_Top>()) << "the menu beneath the window takes no touch";
 
-        game.tapAndSettle(game.panelPlace(kClose));
+        game.tapAndSettle(game.panelPlace(TitleGame::kClosePlace));
         EXPECT_FALSE(game.hasWindow());
         game.choose(TitleGame::kCollection);
         ASSERT_TRUE(game.layer<PachiZukan>());

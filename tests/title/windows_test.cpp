@@ -7,7 +7,6 @@ namespace {
 using namespace testing;
 using Kind = replay::Event::Kind;
 
-constexpr Vec2 kClose{320, 19};
 constexpr Vec2 kNo{179, 96}, kYes{461, 96};  // of either question
 
 TEST(TitleWindows, CloseByTheirButtonAndSilentlyByTheBackKey) {
@@ -16,7 +15,7 @@ TEST(TitleWindows, CloseByTheirButtonAndSilentlyByTheBackKey) {
     const struct {
         const char* name;
         std::function<void()> open;
-        Vec2 close = kClose;
+        Vec2 close = TitleGame::kClosePlace;
     } windows[] = {
         {"mode", [&] { game.pressStart(); }},
         {"credits", [&] { game.choose(TitleGame::kCredits); }},
@@ -76,7 +75,7 @@ TEST(TitleWindows, NoneOpensOverOneThatIsLeaving) {
     TitleGame game;
     game.arrive();
     game.choose(TitleGame::kCredits);
-    game.tap(game.panelPlace(kClose));
+    game.tap(game.panelPlace(TitleGame::kClosePlace));
     game.title().DSP_DATA_WINDOW();
     game.wait(1);
     EXPECT_FALSE(game.hasWindow());

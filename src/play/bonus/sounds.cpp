@@ -74,9 +74,9 @@ void PlovikPlay::PlayRealKYUINSoundNo(int number) {
 
 void PlovikPlay::PlayKIRARINSound(int pattern) {
     trace("PlovikPlay::PlayKIRARINSound S_PTN=[%d]-------------------------", pattern);
-    const bool isLeft = isLeaving(__func__);
+    const bool leaving = isLeaving(__func__);
     if (pattern == 0) return PlaySHAKINNSound();  // which guards itself, and has its own line while the scene is left
-    if (!isLeft) playSound(pattern == 1 ? "nc85188" : "nc85189", 0.8f);
+    if (!leaving) playSound(pattern == 1 ? "nc85188" : "nc85189", 0.8f);
 }
 
 void PlovikPlay::PlaySHAKINNSound() {
