@@ -13,6 +13,7 @@ class Files : public Service<Files> {
 public:
     Files(std::string assetFolder, std::string writableFolder);
 
+    const std::string& assetFolder() const { return assetFolder_; }
     std::string assetPath(std::string_view name) const;
     bool hasAsset(std::string_view name) const;
     // The whole asset; empty when it cannot be read.

@@ -4,6 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "engine/core/format.h"
 #include "engine/platform/files.h"
 
@@ -31,22 +34,70 @@ bool isBold(const std::string& name) { return name.find("Bold") != std::string::
 
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-// The file gets a family name of its own, so that no installed font can be taken for it.
-bool addFontFile(const std::string& path, const std::string& family) {
-    if (!FcConfigAppFontAddFile(nullptr, fcText(path))) return false;
-    const FcFontSet* added = FcConfigGetFonts(nullptr, FcSetApplication);
-    if (!added || added->nfont == 0) return false;
-    FcPattern* font = added->fonts[added->nfont - 1];
-    FcPatternDel(font, FC_FAMILY);
-    return FcPatternAddString(font, FC_FAMILY, fcText(family));
+std::string xmlText(const std::string& text) {
+    std::string escaped;
+    for (const char letter : text) {
+        switch (letter) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: escaped += letter;
+        }
+    }
+    return escaped;
+}
+
+struct FontFile {
+    std::string asset;  // its name among the assets
+    std::string path;
+    std::string family;  // its own, so that no installed font can be taken for it
+};
+
+// The font files anywhere in the folder; none if it cannot be read.
+std::vector<FontFile> fontFilesIn(const std::filesystem::path& folder) {
+    std::vector<FontFile> fontFiles;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string asset = entry->path().lexically_relative(folder).generic_string();
+        if (!isFile(asset) || !entry->is_regular_file(error)) continue;
+        fontFiles.push_back({std::move(asset), entry->path(), format("asset font %zu", fontFiles.size())});
+    }
+    return fontFiles;
+}
+
+// Fontconfig renames each face of the file as it scans it: the patterns that it has made are not to be changed.
+std::string renamingRules(const std::vector<FontFile>& fontFiles) {
+    std::string rules = "<fontconfig>";
+    for (const FontFile& file : fontFiles) {
+        rules += format(R"(<match target="scan"><test name="file"><string>%s</string></test>)"
+                        R"(<edit name="family" mode="assign_replace"><string>%s</string></edit></match>)",
+                        xmlText(file.path).c_str(), xmlText(file.family).c_str());
+    }
+    return rules + "</fontconfig>";
 }
 
 }  // namespace
 
 void setGlyphForms(GlyphForms forms) { glyphForms = forms; }
 
-// Without hinting, a text has the same shape at every resolution, and is laid out only once.
-FontLibrary::FontLibrary() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+FontLibrary::FontLibrary(const std::string& assetFolder) {
+    // Pango loads fontconfig's default configuration on a thread of its own once its first font map is made. Loaded
+    // here first, that thread finds it done, instead of loading it while this one loads the library's own.
+    FcInit();
+    const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    const std::vector<FontFile> fontFiles = fontFilesIn(assetFolder);
+    FcConfigParseAndLoadFromMemory(config.get(), fcText(renamingRules(fontFiles)), FcTrue);
+    for (const FontFile& file : fontFiles) {
+        if (FcConfigAppFontAddFile(config.get(), fcText(file.path))) familiesByAsset_[file.asset] = file.family;
+    }
+
+    // Settled before anything is laid out: giving a font map its configuration clears its caches.
+    const Owned<PangoFontMap, g_object_unref> fontMap(pango_cairo_font_map_new());
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
+    context_.reset(pango_font_map_create_context(fontMap.get()));
+
+    // Without hinting, a text has the same shape at every resolution, and is laid out only once.
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -57,8 +108,14 @@ FontLibrary::FontLibrary() : context_(pango_font_map_create_context(pango_cairo_
 
 Owned<PangoLayout, g_object_unref> FontLibrary::layOut(const std::string& line, const Font& font) {
     const Script script = scriptOf(glyphForms);
-    const std::string families =
-        (isFile(font.name) ? familyOfFile(font.name) : font.name) + "," + script.fallbackFamily;
+    std::string families = script.fallbackFamily;
+    if (!isFile(font.name)) {
+        families = font.name + "," + families;
+    } else if (const auto file = familiesByAsset_.find(font.name); file != familiesByAsset_.end()) {
+        families = file->second + "," + families;
+    } else {
+        files().reportMissing(font.name);
+    }
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());
     pango_font_description_set_family(description.get(), families.c_str());
     pango_font_description_set_weight(description.get(), isBold(font.name) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -74,22 +131,11 @@ Owned<PangoLayout, g_object_unref> FontLibrary::layOut(const std::string& line, 
     return layout;
 }
 
-std::string FontLibrary::familyOfFile(const std::string& asset) {
-    const std::string path = files().assetPath(asset);
-    if (const auto known = familiesByPath_.find(path); known != familiesByPath_.end()) return known->second;
-
-    const std::string family = format("asset font %zu", familiesByPath_.size());
-    if (files().hasAsset(asset) && addFontFile(path, family)) {
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_context_get_font_map(context_.get())));
-    } else {
-        files().reportMissing(asset);
-    }
-    return familiesByPath_[path] = family;
-}
-
 FontLibrary& fontLibrary() {
-    static FontLibrary library;
-    return library;
+    // One for each asset folder, since the engine may be made anew on other assets; a library in use is never changed.
+    static std::map<std::string, FontLibrary> libraries;
+    const std::string& folder = files().assetFolder();
+    return libraries.try_emplace(folder, folder).first->second;
 }
 
 }  // namespace engine

@@ -19,21 +19,26 @@ template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 
 // Finds the fonts, installed or among the assets.
+//
+// Pango matches fonts on short-lived threads of its own, which go on reading the font map and its fontconfig
+// configuration for a moment after a text has been laid out. So all of it is settled when the library is made, before
+// its first text: the font files of the asset folder are registered in a configuration of the library's own, and
+// nothing registers a font, changes that configuration or clears the font map's caches afterwards.
 class FontLibrary {
 public:
-    FontLibrary();
+    explicit FontLibrary(const std::string& assetFolder);
 
     // Shapes one line of text.
     Owned<PangoLayout, g_object_unref> layOut(const std::string& line, const Font& font);
 
 private:
-    std::string familyOfFile(const std::string& asset);
-
+    // Each font file of the assets, by its name among them, and the family that it has been given.
+    std::map<std::string, std::string> familiesByAsset_;
     Owned<PangoContext, g_object_unref> context_;
-    std::map<std::string, std::string> familiesByPath_;
 };
 
-// Made on first use and kept for the life of the process, since opening fonts is slow.
+// The library of the running engine's asset folder. Made on first use and kept for the life of the process, since
+// opening fonts is slow.
 FontLibrary& fontLibrary();
 
 }  // namespace engine
