@@ -1,15 +1,8 @@
 #include "engine/runtime.h"
 
-#include <malloc.h>
+#include "engine/platform/start_up.h"
 
 namespace engine {
-namespace {
-
-// Left to itself, the allocator learns to keep blocks as large as pictures in the heap of each thread that decodes
-// one, and over hours hoards several times what is in use. With a fixed limit they go back to the system when freed.
-void returnLargeBlocksAtOnce() { mallopt(M_MMAP_THRESHOLD, 256 << 10); }
-
-}  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : files_(options.assetFolder, options.dataFolder),

@@ -16,6 +16,7 @@
 namespace {
 
 int play(const host::Options& options) {
+    engine::returnLargeBlocksAtOnce();
     if (options.isVerbose) engine::setTraceSink(engine::printToStandardError);
     const std::string assetFolder = engine::findAssetFolder();
 

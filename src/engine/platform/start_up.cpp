@@ -1,5 +1,7 @@
 #include "engine/platform/start_up.h"
 
+#include <malloc.h>
+
 #include <charconv>
 #include <stdexcept>
 
@@ -37,5 +39,9 @@ Size parseWindowSize(const std::string& text) {
     throw std::runtime_error(
         format("a size is WxH, each from %d to %d, not \"%s\"", kShortestSide, kLongestSide, text.c_str()));
 }
+
+// Left to itself, the allocator learns to keep blocks as large as pictures in the heap of each thread that decodes
+// one, and over hours hoards several times what is in use. With a fixed limit they go back to the system when freed.
+void returnLargeBlocksAtOnce() { [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, 256 << 10); }
 
 }  // namespace engine

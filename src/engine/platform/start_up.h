@@ -14,4 +14,8 @@ std::string findAssetFolder();
 // Reads "640x1136".
 Size parseWindowSize(const std::string& text);
 
+// Has the allocator give every large block back to the system as it is freed. A free on any thread may change the same
+// setting, so a host calls this before it starts a thread; the runtime calls it too, and only the first call counts.
+void returnLargeBlocksAtOnce();
+
 }  // namespace engine
