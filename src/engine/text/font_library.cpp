@@ -4,11 +4,16 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/core/format.h"
 #include "engine/platform/files.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
@@ -34,47 +39,50 @@ bool isBold(const std::string& name) { return name.find("Bold") != std::string::
 
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
-std::string xmlText(const std::string& text) {
-    std::string escaped;
-    for (const char letter : text) {
-        switch (letter) {
-            case '&': escaped += "&amp;"; break;
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            default: escaped += letter;
-        }
-    }
-    return escaped;
-}
-
 struct FontFile {
     std::string asset;  // its name among the assets
     std::string path;
     std::string family;  // its own, so that no installed font can be taken for it
 };
 
-// The font files anywhere in the folder; none if it cannot be read.
+// The font files anywhere in the folder, also through links; a folder that cannot be read is passed over.
 std::vector<FontFile> fontFilesIn(const std::filesystem::path& folder) {
+    using Options = std::filesystem::directory_options;
     std::vector<FontFile> fontFiles;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator
+             entry(folder, Options::follow_directory_symlink | Options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
         std::string asset = entry->path().lexically_relative(folder).generic_string();
-        if (!isFile(asset) || !entry->is_regular_file(error)) continue;
+        std::error_code dangling;  // a link to nothing is passed over, and the walk goes on
+        if (!isFile(asset) || !entry->is_regular_file(dangling)) continue;
         fontFiles.push_back({std::move(asset), entry->path(), format("asset font %zu", fontFiles.size())});
     }
+    if (error) warn("cannot look through all the assets for fonts (%s)", error.message().c_str());
     return fontFiles;
 }
 
-// Fontconfig renames each face of the file as it scans it: the patterns that it has made are not to be changed.
-std::string renamingRules(const std::vector<FontFile>& fontFiles) {
-    std::string rules = "<fontconfig>";
-    for (const FontFile& file : fontFiles) {
-        rules += format(R"(<match target="scan"><test name="file"><string>%s</string></test>)"
-                        R"(<edit name="family" mode="assign_replace"><string>%s</string></edit></match>)",
-                        xmlText(file.path).c_str(), xmlText(file.family).c_str());
+// Why the file cannot be drawn from; empty once fontconfig has taken its faces.
+std::string addFontFile(FcConfig* config, const FontFile& file) {
+    const Owned<std::FILE, std::fclose> opened(std::fopen(file.path.c_str(), "rb"));
+    if (!opened) return std::strerror(errno);
+    return FcConfigAppFontAddFile(config, fcText(file.path)) ? "" : "it is not a font";
+}
+
+using PathsByFamily = std::map<std::string, std::string>;
+
+// Pango's request for the fonts of a text, before fontconfig sorts them for it. No font has the family that the library
+// gave a file; but the request now names the file, and fontconfig puts a font's file before all else it compares.
+void askForTheFile(FcPattern* request, void* paths) {
+    const auto& pathsByFamily = *static_cast<const PathsByFamily*>(paths);
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(request, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        if (const auto path = pathsByFamily.find(reinterpret_cast<const char*>(family)); path != pathsByFamily.end()) {
+            FcPatternAddString(request, FC_FILE, fcText(path->second));
+            return;
+        }
     }
-    return rules + "</fontconfig>";
 }
 
 }  // namespace
@@ -86,15 +94,25 @@ FontLibrary::FontLibrary(const std::string& assetFolder) {
     // here first, that thread finds it done, instead of loading it while this one loads the library's own.
     FcInit();
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const std::vector<FontFile> fontFiles = fontFilesIn(assetFolder);
-    FcConfigParseAndLoadFromMemory(config.get(), fcText(renamingRules(fontFiles)), FcTrue);
-    for (const FontFile& file : fontFiles) {
-        if (FcConfigAppFontAddFile(config.get(), fcText(file.path))) familiesByAsset_[file.asset] = file.family;
+    auto pathsByFamily = std::make_unique<PathsByFamily>();
+    for (const FontFile& file : fontFilesIn(assetFolder)) {
+        if (const std::string failure = addFontFile(config.get(), file); !failure.empty()) {
+            warn("cannot use the font file %s (%s); its texts are drawn in the fallback font", file.asset.c_str(),
+                 failure.c_str());
+            unusableFiles_.insert(file.asset);
+            continue;
+        }
+        familiesByAsset_[file.asset] = file.family;
+        (*pathsByFamily)[file.family] = file.path;
     }
 
-    // Settled before anything is laid out: giving a font map its configuration clears its caches.
+    // Settled before anything is laid out: a font map clears its caches as it is given its configuration, and again
+    // as it is given the function that changes its requests.
     const Owned<PangoFontMap, g_object_unref> fontMap(pango_cairo_font_map_new());
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
+    PangoFcFontMap* fcFontMap = PANGO_FC_FONT_MAP(fontMap.get());
+    pango_fc_font_map_set_config(fcFontMap, config.get());
+    pango_fc_font_map_set_default_substitute(fcFontMap, askForTheFile, pathsByFamily.release(),
+                                             [](void* paths) { delete static_cast<PathsByFamily*>(paths); });
     context_.reset(pango_font_map_create_context(fontMap.get()));
 
     // Without hinting, a text has the same shape at every resolution, and is laid out only once.
@@ -113,7 +131,7 @@ Owned<PangoLayout, g_object_unref> FontLibrary::layOut(const std::string& line, 
         families = font.name + "," + families;
     } else if (const auto file = familiesByAsset_.find(font.name); file != familiesByAsset_.end()) {
         families = file->second + "," + families;
-    } else {
+    } else if (!unusableFiles_.contains(font.name)) {
         files().reportMissing(font.name);
     }
     const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_description_new());

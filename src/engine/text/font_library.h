@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/text/font.h"
@@ -24,6 +25,9 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 // configuration for a moment after a text has been laid out. So all of it is settled when the library is made, before
 // its first text: the font files of the asset folder are registered in a configuration of the library's own, and
 // nothing registers a font, changes that configuration or clears the font map's caches afterwards.
+//
+// A font file is registered at its own path, whatever bytes the folders' names hold, and each is asked for by a family
+// of its own, which its requests turn into the file itself: an installed copy of the same font is never taken for it.
 class FontLibrary {
 public:
     explicit FontLibrary(const std::string& assetFolder);
@@ -34,6 +38,8 @@ public:
 private:
     // Each font file of the assets, by its name among them, and the family that it has been given.
     std::map<std::string, std::string> familiesByAsset_;
+    // Those that cannot be drawn from, each reported once as the library was made; their texts take the fallback.
+    std::set<std::string> unusableFiles_;
     Owned<PangoContext, g_object_unref> context_;
 };
 

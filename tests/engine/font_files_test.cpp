@@ -1,0 +1,178 @@
+#include <fontconfig/fontconfig.h>
+#include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <pango/pangofc-font.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+#include "engine/runtime.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_block.h"
+#include "scratch_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+// The game's own font files have names of this kind.
+constexpr const char* kRoundFont = "fonts/丸文字.ttf";
+
+// While it lives, nobody may read the file or folder, and this thread is held to that even when it runs as root, who
+// may otherwise read anything.
+class Unreadable {
+public:
+    explicit Unreadable(fs::path path) : path_(std::move(path)) {
+        fs::permissions(path_, fs::perms::none);
+        syscall(SYS_capget, &header_, kept_.data());
+        auto held = kept_;
+        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, held.data());
+    }
+    Unreadable(const Unreadable&) = delete;
+    ~Unreadable() {
+        syscall(SYS_capset, &header_, kept_.data());
+        fs::permissions(path_, fs::perms::owner_all);
+    }
+
+    bool holds() const {
+        std::FILE* file = std::fopen(path_.c_str(), "rb");
+        if (file) std::fclose(file);
+        return !file;
+    }
+
+private:
+    fs::path path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> kept_{};
+};
+
+// An engine on the given asset folder.
+Runtime engineOn(const fs::path& assets) { return Runtime({.windowSize = {100, 100}, .assetFolder = assets}); }
+
+// A copy of an installed font, as the game's rounded font is.
+void copyFont(const fs::path& to) {
+    fs::create_directories(to.parent_path());
+    fs::copy_file(PLOVIK_TEST_FONT, to);
+}
+
+// The file of the font that draws the first letter of the text.
+std::string fileDrawing(const std::string& text, const Font& font) {
+    const auto layout = fontLibrary().layOut(text, font);
+    const auto* run = static_cast<const PangoGlyphItem*>(pango_layout_get_line_readonly(layout.get(), 0)->runs->data);
+    FcChar8* file = nullptr;
+    FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(run->item->analysis.font)), FC_FILE, 0, &file);
+    return file ? reinterpret_cast<const char*>(file) : "";
+}
+
+auto pixelsOf(const Font& font) { return TextBlock("Ag", font, TextAlignment::Left).rasterize(1, 0).bitmap.pixels; }
+
+struct Installation {
+    fs::path assets;    // the asset folder, as the game is given it
+    fs::path fontFile;  // where the round font really is
+    fs::path locked;    // a folder among the assets that cannot be read, if any
+};
+
+Installation inFolder(const fs::path& folder) {
+    copyFont(folder / "assets" / kRoundFont);
+    return {folder / "assets", folder / "assets" / kRoundFont};
+}
+
+struct Place {
+    const char* what;
+    std::function<Installation(const fs::path& root)> install;
+};
+
+// Where a player may put the game: any bytes that the system allows in a folder's name, and links.
+const Place kPlaces[] = {
+    {"a folder named in a legacy Japanese encoding",
+     [](const fs::path& root) { return inFolder(root / "\x83v\x83\x8d\x83r"); }},
+    {"control characters", [](const fs::path& root) { return inFolder(root / "\x01\x1b\x7f"); }},
+    {"carriage returns and line feeds", [](const fs::path& root) { return inFolder(root / "a\r\nb\rc\n"); }},
+    {"quotes, brackets, wildcards and spaces",
+     [](const fs::path& root) { return inFolder(root / "it's \"ours\" <[&]> {*?}"); }},
+    {"a linked fonts folder",
+     [](const fs::path& root) {
+         copyFont(root / "shared" / fs::path(kRoundFont).filename());
+         fs::create_directories(root / "assets");
+         fs::create_directory_symlink(root / "shared", root / "assets/fonts");
+         return Installation{root / "assets", root / "shared" / fs::path(kRoundFont).filename()};
+     }},
+    {"a linked asset folder",
+     [](const fs::path& root) {
+         const Installation real = inFolder(root / "real");
+         fs::create_directory_symlink(real.assets, root / "linked");
+         return Installation{root / "linked", real.fontFile};
+     }},
+    {"an unreadable folder among the assets",
+     [](const fs::path& root) {
+         Installation installed = inFolder(root);
+         installed.locked = root / "assets/locked";
+         fs::create_directories(installed.locked / "inside");
+         return installed;
+     }},
+};
+
+TEST(FontFiles, DrawInTheirOwnFaceWhereverTheGameIsInstalled) {
+    for (const Place& place : kPlaces) {
+        const ScratchFolder root;
+        const Installation installed = place.install(root.path());
+        std::optional<Unreadable> locked;
+        if (!installed.locked.empty()) {
+            ASSERT_TRUE(locked.emplace(installed.locked).holds()) << place.what;
+        }
+        const Runtime runtime = engineOn(installed.assets);
+
+        std::error_code error;
+        const std::string drawing = fileDrawing("Ag", fileFont(kRoundFont, 40));
+        EXPECT_TRUE(fs::equivalent(drawing, installed.fontFile, error)) << place.what << ": " << drawing;
+        EXPECT_FALSE(fs::equivalent(drawing, PLOVIK_TEST_FONT, error)) << place.what;
+        EXPECT_TRUE(pixelsOf(fileFont(kRoundFont, 40)) == pixelsOf(systemFont(PLOVIK_TEST_FONT_FAMILY, 40)))
+            << place.what;
+        EXPECT_THAT(files().missingAssets(), ElementsAre()) << place.what;
+    }
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(FontFiles, OneThatCannotBeUsedIsNamedOnceAndDrawsInTheFallback) {
+    const ScratchFolder assets;
+    copyFont(assets / "fonts/locked.ttf");
+    assets.write("fonts/broken.ttf", "not a font");
+    const Unreadable locked(assets / "fonts/locked.ttf");
+    ASSERT_TRUE(locked.holds());
+    const Runtime runtime = engineOn(assets.path());
+
+    testing::internal::CaptureStderr();
+    const auto fallback = pixelsOf(fileFont("fonts/none.ttf", 40));
+    for (int time = 0; time < 2; ++time) {
+        for (const char* name : {"fonts/broken.ttf", "fonts/locked.ttf"}) {
+            EXPECT_TRUE(pixelsOf(fileFont(name, 40)) == fallback) << name;
+        }
+    }
+    EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
+                UnorderedElementsAre(
+                    "plovik: cannot use the font file fonts/broken.ttf (it is not a font); its texts are drawn in the "
+                    "fallback font",
+                    "plovik: cannot use the font file fonts/locked.ttf (Permission denied); its texts are drawn in the "
+                    "fallback font",
+                    "plovik: missing asset fonts/none.ttf"));
+    EXPECT_THAT(files().missingAssets(), ElementsAre("fonts/none.ttf"));
+}
+
+}  // namespace
+}  // namespace engine
