@@ -27,6 +27,10 @@ public:
     explicit Runtime(RuntimeOptions options);
 
 private:
+    // Made first, since the allocator's setting is to be fixed before the renderer starts a thread.
+    struct AllocatorSetting {
+        AllocatorSetting();
+    } allocatorSetting_;
     // Each may use those above it. The director comes last, so that the scenes go first.
     Files files_;
     Store store_;
