@@ -65,8 +65,9 @@ std::vector<FontFile> fontFilesIn(const std::filesystem::path& folder) {
 
 // Why the file cannot be drawn from; empty once fontconfig has taken its faces.
 std::string addFontFile(FcConfig* config, const FontFile& file) {
-    const Owned<std::FILE, std::fclose> opened(std::fopen(file.path.c_str(), "rb"));
+    std::FILE* opened = std::fopen(file.path.c_str(), "rb");
     if (!opened) return std::strerror(errno);
+    std::fclose(opened);
     return FcConfigAppFontAddFile(config, fcText(file.path)) ? "" : "it is not a font";
 }
 
