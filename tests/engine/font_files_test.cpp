@@ -24,8 +24,14 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-// The game's own font files have names of this kind.
-constexpr const char* kRoundFont = "fonts/丸文字.ttf";
+// Installed fonts, copied among the assets as the game's rounded font is, under names of the kind that the game's own
+// font files have. Each is to draw from its own copy.
+struct AssetFont {
+    const char* name;
+    const char* installed;
+};
+constexpr AssetFont kRoundFont{"fonts/丸文字.ttf", PLOVIK_TEST_FONT};
+constexpr AssetFont kAssetFonts[] = {kRoundFont, {"fonts/毛筆.ttf", PLOVIK_TEST_BRUSH_FONT}};
 
 // While it lives, nobody may read the file or folder, and this thread is held to that even when it runs as root, who
 // may otherwise read anything.
@@ -59,10 +65,14 @@ private:
 // An engine on the given asset folder.
 Runtime engineOn(const fs::path& assets) { return Runtime({.windowSize = {100, 100}, .assetFolder = assets}); }
 
-// A copy of an installed font, as the game's rounded font is.
-void copyFont(const fs::path& to) {
+void copyFont(const fs::path& from, const fs::path& to) {
     fs::create_directories(to.parent_path());
-    fs::copy_file(PLOVIK_TEST_FONT, to);
+    fs::copy_file(from, to);
+}
+
+// Puts the asset fonts into the folder that stands for the assets' `fonts/`.
+void copyAssetFonts(const fs::path& fontFolder) {
+    for (const AssetFont& font : kAssetFonts) copyFont(font.installed, fontFolder / fs::path(font.name).filename());
 }
 
 // The file of the font that draws the first letter of the text.
@@ -84,14 +94,14 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 struct Installation {
-    fs::path assets;    // the asset folder, as the game is given it
-    fs::path fontFile;  // where the round font really is
-    fs::path locked;    // a folder among the assets that cannot be read, if any
+    fs::path assets;      // the asset folder, as the game is given it
+    fs::path fontFolder;  // where the asset fonts really are
+    fs::path locked;      // a folder among the assets that cannot be read, if any
 };
 
 Installation inFolder(const fs::path& folder) {
-    copyFont(folder / "assets" / kRoundFont);
-    return {folder / "assets", folder / "assets" / kRoundFont};
+    copyAssetFonts(folder / "assets/fonts");
+    return {folder / "assets", folder / "assets/fonts"};
 }
 
 struct Place {
@@ -109,16 +119,16 @@ const Place kPlaces[] = {
      [](const fs::path& root) { return inFolder(root / "it's \"ours\" <[&]> {*?}"); }},
     {"a linked fonts folder",
      [](const fs::path& root) {
-         copyFont(root / "shared" / fs::path(kRoundFont).filename());
+         copyAssetFonts(root / "shared");
          fs::create_directories(root / "assets");
          fs::create_directory_symlink(root / "shared", root / "assets/fonts");
-         return Installation{root / "assets", root / "shared" / fs::path(kRoundFont).filename()};
+         return Installation{root / "assets", root / "shared"};
      }},
     {"a linked asset folder",
      [](const fs::path& root) {
          const Installation real = inFolder(root / "real");
          fs::create_directory_symlink(real.assets, root / "linked");
-         return Installation{root / "linked", real.fontFile};
+         return Installation{root / "linked", real.fontFolder};
      }},
     {"an unreadable folder among the assets",
      [](const fs::path& root) {
@@ -139,10 +149,13 @@ TEST(FontFiles, DrawInTheirOwnFaceWhereverTheGameIsInstalled) {
         }
         const Runtime runtime = engineOn(installed.assets);
 
-        std::error_code error;
-        const std::string drawing = fileDrawing("Ag", fileFont(kRoundFont, 40));
-        EXPECT_TRUE(fs::equivalent(drawing, installed.fontFile, error)) << place.what << ": " << drawing;
-        EXPECT_TRUE(pixelsOf(fileFont(kRoundFont, 40)) == pixelsOf(systemFont(PLOVIK_TEST_FONT_FAMILY, 40)))
+        for (const AssetFont& font : kAssetFonts) {
+            std::error_code error;
+            const std::string drawing = fileDrawing("Ag", fileFont(font.name, 40));
+            EXPECT_TRUE(fs::equivalent(drawing, installed.fontFolder / fs::path(font.name).filename(), error))
+                << place.what << ", " << font.name << ": " << drawing;
+        }
+        EXPECT_TRUE(pixelsOf(fileFont(kRoundFont.name, 40)) == pixelsOf(systemFont(PLOVIK_TEST_FONT_FAMILY, 40)))
             << place.what;
         EXPECT_THAT(files().missingAssets(), ElementsAre()) << place.what;
     }
@@ -150,7 +163,7 @@ TEST(FontFiles, DrawInTheirOwnFaceWhereverTheGameIsInstalled) {
 
 TEST(FontFiles, OneThatCannotBeUsedIsNamedOnceAndDrawsInTheFallback) {
     const ScratchFolder assets;
-    copyFont(assets / "fonts/locked.ttf");
+    copyFont(PLOVIK_TEST_FONT, assets / "fonts/locked.ttf");
     assets.write("fonts/broken.ttf", "not a font");
     const Unreadable locked(assets / "fonts/locked.ttf");
     ASSERT_TRUE(locked.holds());
