@@ -256,16 +256,6 @@ TEST_F(Drawing, ALabelFollowsItsTextAndAlignment) {
 }
 
 // The file is an installed font's, so its own face and that font draw it alike, and the fallback does not.
-TEST_F(Drawing, AFontFileAmongTheAssetsDrawsInItsOwnFace) {
-    std::filesystem::create_directory(folder / "fonts");
-    std::filesystem::copy_file(PLOVIK_TEST_FONT, folder / "fonts/round.ttf");
-    const auto pixelsOf = [](const Font& font) { return TextBlock("Ag", font, TextAlignment::Left).rasterize(1, 0); };
-    const auto file = pixelsOf(fileFont("fonts/round.ttf", 40));
-    EXPECT_EQ(file.bitmap.pixels, pixelsOf(systemFont(PLOVIK_TEST_FONT_FAMILY, 40)).bitmap.pixels);
-    EXPECT_NE(file.bitmap.pixels, pixelsOf(fileFont("fonts/none.ttf", 40)).bitmap.pixels);
-    EXPECT_THAT(files().missingAssets(), ElementsAre("fonts/none.ttf"));
-}
-
 TEST_F(Drawing, EachScriptHasItsOwnGlyphForms) {
     const auto show = [&](GlyphForms forms) {
         setGlyphForms(forms);

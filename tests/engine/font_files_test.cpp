@@ -6,12 +6,19 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
+#include "engine/platform/log.h"
 #include "engine/runtime.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_block.h"
@@ -39,14 +46,14 @@ class Unreadable {
 public:
     explicit Unreadable(fs::path path) : path_(std::move(path)) {
         fs::permissions(path_, fs::perms::none);
-        syscall(SYS_capget, &header_, kept_.data());
+        expectDone(syscall(SYS_capget, &header_, kept_.data()), "read");
         auto held = kept_;
         held[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
-        syscall(SYS_capset, &header_, held.data());
+        expectDone(syscall(SYS_capset, &header_, held.data()), "lower");
     }
     Unreadable(const Unreadable&) = delete;
     ~Unreadable() {
-        syscall(SYS_capset, &header_, kept_.data());
+        expectDone(syscall(SYS_capset, &header_, kept_.data()), "restore");
         fs::permissions(path_, fs::perms::owner_all);
     }
 
@@ -57,6 +64,10 @@ public:
     }
 
 private:
+    static void expectDone(long result, const char* what) {
+        EXPECT_EQ(result, 0) << "cannot " << what << " this thread's capabilities: " << std::strerror(errno);
+    }
+
     fs::path path_;
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> kept_{};
@@ -76,8 +87,8 @@ void copyAssetFonts(const fs::path& fontFolder) {
 }
 
 // The file of the font that draws the first letter of the text.
-std::string fileDrawing(const std::string& text, const Font& font) {
-    const auto layout = fontLibrary().layOut(text, font);
+std::string fileDrawing(const std::string& text, const Font& font, FontLibrary& library = fontLibrary()) {
+    const auto layout = library.layOut(text, font);
     const auto* run = static_cast<const PangoGlyphItem*>(pango_layout_get_line_readonly(layout.get(), 0)->runs->data);
     FcChar8* file = nullptr;
     FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(run->item->analysis.font)), FC_FILE, 0, &file);
@@ -91,6 +102,16 @@ std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
+}
+
+// Each asset font draws from its own file in the folder, not from an installed copy nor from the other's.
+void expectEachDrawnFromItsFile(FontLibrary& library, const fs::path& fontFolder, const char* where) {
+    for (const AssetFont& font : kAssetFonts) {
+        std::error_code error;
+        const std::string drawing = fileDrawing("Ag", fileFont(font.name, 40), library);
+        EXPECT_TRUE(fs::equivalent(drawing, fontFolder / fs::path(font.name).filename(), error))
+            << where << ", " << font.name << ": " << drawing;
+    }
 }
 
 struct Installation {
@@ -111,6 +132,7 @@ struct Place {
 
 // Where a player may put the game: any bytes that the system allows in a folder's name, and links.
 const Place kPlaces[] = {
+    {"an ordinary folder", [](const fs::path& root) { return inFolder(root / "games"); }},
     {"a folder named in a legacy Japanese encoding",
      [](const fs::path& root) { return inFolder(root / "\x83v\x83\x8d\x83r"); }},
     {"control characters", [](const fs::path& root) { return inFolder(root / "\x01\x1b\x7f"); }},
@@ -147,18 +169,97 @@ TEST(FontFiles, DrawInTheirOwnFaceWhereverTheGameIsInstalled) {
         if (!installed.locked.empty()) {
             ASSERT_TRUE(locked.emplace(installed.locked).holds()) << place.what;
         }
+        testing::internal::CaptureStderr();
         const Runtime runtime = engineOn(installed.assets);
 
-        for (const AssetFont& font : kAssetFonts) {
-            std::error_code error;
-            const std::string drawing = fileDrawing("Ag", fileFont(font.name, 40));
-            EXPECT_TRUE(fs::equivalent(drawing, installed.fontFolder / fs::path(font.name).filename(), error))
-                << place.what << ", " << font.name << ": " << drawing;
-        }
+        expectEachDrawnFromItsFile(fontLibrary(), installed.fontFolder, place.what);
         EXPECT_TRUE(pixelsOf(fileFont(kRoundFont.name, 40)) == pixelsOf(systemFont(PLOVIK_TEST_FONT_FAMILY, 40)))
             << place.what;
         EXPECT_THAT(files().missingAssets(), ElementsAre()) << place.what;
+        // Nothing is wrong, and no folder that the walk could not read stops it.
+        EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()), ElementsAre()) << place.what;
     }
+}
+
+// The time that laying out a text in each asset font at a few sizes takes, on a library of its own, so that each makes
+// a new set of fonts.
+std::chrono::duration<double> layingOutIn(const fs::path& assets) {
+    FontLibrary library(assets);
+    const auto start = std::chrono::steady_clock::now();
+    for (const AssetFont& font : kAssetFonts) {
+        for (const float size : {12, 24, 36, 48}) {
+            const auto layout = library.layOut("Ag", fileFont(font.name, size));
+            pango_layout_get_extents(layout.get(), nullptr, nullptr);
+        }
+    }
+    const auto time = std::chrono::steady_clock::now() - start;
+    expectEachDrawnFromItsFile(library, assets / "fonts", assets.c_str());
+    return time;
+}
+
+TEST(FontFiles, CostTheSameWhateverTheFolderIsCalled) {
+    // Stars are what a pattern would backtrack on; the other folder's name is as long.
+    const ScratchFolder root;
+    const Installation starred = inFolder(root / "games ********");
+    const Installation plain = inFolder(root / "games abcdefgh");
+    std::chrono::duration<double> fastestStarred = std::chrono::hours(1), fastestPlain = fastestStarred;
+    for (int round = 0; round < 5; ++round) {
+        fastestStarred = std::min(fastestStarred, layingOutIn(starred.assets));
+        fastestPlain = std::min(fastestPlain, layingOutIn(plain.assets));
+    }
+    EXPECT_LT(fastestStarred, 4 * fastestPlain) << fastestStarred.count() << " s against " << fastestPlain.count();
+}
+
+// Ends the process when the test has not finished in time, since a walk that never ends cannot be made to fail.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::seconds limit)
+        : watch_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
+                  std::printf("not done in %lld s\n", static_cast<long long>(limit.count()));
+                  std::fflush(stdout);
+                  std::abort();
+              }
+          }) {}
+    Deadline(const Deadline&) = delete;
+    ~Deadline() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        watch_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread watch_;
+};
+
+TEST(FontFiles, AreEachFoundOnceThroughLinksThatLeadBack) {
+    const Deadline deadline(std::chrono::seconds(60));
+    const ScratchFolder root;
+    const Installation installed = inFolder(root.path());
+    std::ofstream(installed.fontFolder / "broken.ttf") << "not a font";
+    for (const char* name : {"again", "once more"}) fs::create_directory_symlink(".", installed.fontFolder / name);
+    fs::create_directory_symlink("../..", installed.fontFolder / "out");
+    std::vector<std::string> traces;
+    setTraceSink([&](std::string_view line) { traces.emplace_back(line); });
+
+    testing::internal::CaptureStderr();
+    FontLibrary library(installed.assets);
+    expectEachDrawnFromItsFile(library, installed.fontFolder, "links");
+    EXPECT_THAT(linesOf(testing::internal::GetCapturedStderr()),
+                ElementsAre("plovik: cannot use the font file fonts/broken.ttf (it is not a font); its texts are drawn "
+                            "in the fallback font"));
+    setTraceSink(nullptr);
+    EXPECT_THAT(traces,
+                UnorderedElementsAre("fonts: fonts/again leads to a folder of the assets already looked through",
+                                     "fonts: fonts/once more leads to a folder of the assets already looked through",
+                                     "fonts: fonts/out/assets leads to a folder of the assets already looked through"));
 }
 
 TEST(FontFiles, OneThatCannotBeUsedIsNamedOnceAndDrawsInTheFallback) {

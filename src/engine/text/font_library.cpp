@@ -4,11 +4,17 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
-#include <memory>
+#include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/format.h"
@@ -40,50 +46,103 @@ bool isBold(const std::string& name) { return name.find("Bold") != std::string::
 const FcChar8* fcText(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
 struct FontFile {
-    std::string asset;  // its name among the assets
+    std::vector<std::string> assets;  // its names among the assets, the shortest first
     std::string path;
     std::string family;  // its own, so that no installed font can be taken for it
 };
 
-// The font files anywhere in the folder, also through links; a folder that cannot be read is passed over.
-std::vector<FontFile> fontFilesIn(const std::filesystem::path& folder) {
-    using Options = std::filesystem::directory_options;
-    std::vector<FontFile> fontFiles;
+// A file or folder as the system knows it, whatever name leads to it.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    auto operator<=>(const Identity&) const = default;
+};
+
+struct Status {
+    Identity identity;
+    bool isFolder;
+    bool isRegularFile;
+};
+
+// What a name leads to, through links; nothing for a link that leads nowhere.
+std::optional<Status> statusOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Status{{status.st_dev, status.st_ino}, S_ISDIR(status.st_mode), S_ISREG(status.st_mode)};
+}
+
+// The names in one folder of the assets, in order, relative to the assets. A folder that the player may not read is
+// passed over; any other failure is told, and the walk goes on with the other folders.
+std::vector<std::filesystem::path> namesIn(const std::filesystem::path& assets, const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> names;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator
-             entry(folder, Options::follow_directory_symlink | Options::skip_permission_denied, error),
-         end;
-         !error && entry != end; entry.increment(error)) {
-        std::string asset = entry->path().lexically_relative(folder).generic_string();
-        std::error_code dangling;  // a link to nothing is passed over, and the walk goes on
-        if (!isFile(asset) || !entry->is_regular_file(dangling)) continue;
-        fontFiles.push_back({std::move(asset), entry->path(), format("asset font %zu", fontFiles.size())});
+    for (std::filesystem::directory_iterator entry(assets / folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(folder / entry->path().filename());
     }
-    if (error) warn("cannot look through all the assets for fonts (%s)", error.message().c_str());
+    if (error && error != std::errc::permission_denied) {
+        const std::string where = folder.empty() ? "." : folder.string();
+        warn("cannot look through all the assets for fonts (%s: %s)", where.c_str(), error.message().c_str());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The font files anywhere among the assets, also through links, each once however many names lead to it. Folders are
+// looked through breadth first and each only once, so that links that lead back end nowhere, and a file is first
+// known by its shortest name.
+std::vector<FontFile> fontFilesIn(const std::filesystem::path& assets) {
+    std::vector<FontFile> fontFiles;
+    std::map<Identity, size_t> fileIndices;
+    std::set<Identity> folders;
+    std::deque<std::filesystem::path> unvisited;
+    if (const auto root = statusOf(assets); root && root->isFolder) {
+        folders.insert(root->identity);
+        unvisited.emplace_back();
+    }
+    for (; !unvisited.empty(); unvisited.pop_front()) {
+        for (std::filesystem::path& name : namesIn(assets, unvisited.front())) {
+            const auto status = statusOf(assets / name);
+            if (!status) continue;
+            if (status->isFolder) {
+                if (folders.insert(status->identity).second) {
+                    unvisited.push_back(std::move(name));
+                } else {
+                    traceTagged("fonts", "%s leads to a folder of the assets already looked through", name.c_str());
+                }
+            } else if (status->isRegularFile && isFile(name)) {
+                const auto [index, isNew] = fileIndices.try_emplace(status->identity, fontFiles.size());
+                if (isNew) fontFiles.push_back({{}, assets / name, format("asset font %zu", fontFiles.size())});
+                fontFiles[index->second].assets.push_back(name.generic_string());
+            }
+        }
+    }
     return fontFiles;
 }
 
-// Why the file cannot be drawn from; empty once fontconfig has taken its faces.
+// The faces that the application has registered so far.
+int applicationFaces(FcConfig* config) {
+    const FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
+    return faces ? faces->nfont : 0;
+}
+
+// Gives the faces of the file the family of its own, before the configuration is shared with anyone; why the file
+// cannot be drawn from, or empty.
 std::string addFontFile(FcConfig* config, const FontFile& file) {
     std::FILE* opened = std::fopen(file.path.c_str(), "rb");
     if (!opened) return std::strerror(errno);
     std::fclose(opened);
-    return FcConfigAppFontAddFile(config, fcText(file.path)) ? "" : "it is not a font";
-}
-
-using PathsByFamily = std::map<std::string, std::string>;
-
-// Pango's request for the fonts of a text, before fontconfig sorts them for it. No font has the family that the library
-// gave a file; but the request now names the file, and fontconfig puts a font's file before all else it compares.
-void askForTheFile(FcPattern* request, void* paths) {
-    const auto& pathsByFamily = *static_cast<const PathsByFamily*>(paths);
-    FcChar8* family = nullptr;
-    for (int i = 0; FcPatternGetString(request, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
-        if (const auto path = pathsByFamily.find(reinterpret_cast<const char*>(family)); path != pathsByFamily.end()) {
-            FcPatternAddString(request, FC_FILE, fcText(path->second));
-            return;
-        }
+    const int before = applicationFaces(config);
+    if (!FcConfigAppFontAddFile(config, fcText(file.path)) || applicationFaces(config) == before) {
+        return "it is not a font";
     }
+    const FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
+    for (int i = before; i < faces->nfont; ++i) {
+        FcPatternDel(faces->fonts[i], FC_FAMILY);
+        FcPatternDel(faces->fonts[i], FC_FAMILYLANG);
+        FcPatternAddString(faces->fonts[i], FC_FAMILY, fcText(file.family));
+    }
+    return "";
 }
 
 }  // namespace
@@ -95,25 +154,19 @@ FontLibrary::FontLibrary(const std::string& assetFolder) {
     // here first, that thread finds it done, instead of loading it while this one loads the library's own.
     FcInit();
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    auto pathsByFamily = std::make_unique<PathsByFamily>();
     for (const FontFile& file : fontFilesIn(assetFolder)) {
         if (const std::string failure = addFontFile(config.get(), file); !failure.empty()) {
-            warn("cannot use the font file %s (%s); its texts are drawn in the fallback font", file.asset.c_str(),
+            warn("cannot use the font file %s (%s); its texts are drawn in the fallback font", file.assets[0].c_str(),
                  failure.c_str());
-            unusableFiles_.insert(file.asset);
+            unusableFiles_.insert(file.assets.begin(), file.assets.end());
             continue;
         }
-        familiesByAsset_[file.asset] = file.family;
-        (*pathsByFamily)[file.family] = file.path;
+        for (const std::string& asset : file.assets) familiesByAsset_[asset] = file.family;
     }
 
-    // Settled before anything is laid out: a font map clears its caches as it is given its configuration, and again
-    // as it is given the function that changes its requests.
+    // Settled before anything is laid out: a font map clears its caches as it is given its configuration.
     const Owned<PangoFontMap, g_object_unref> fontMap(pango_cairo_font_map_new());
-    PangoFcFontMap* fcFontMap = PANGO_FC_FONT_MAP(fontMap.get());
-    pango_fc_font_map_set_config(fcFontMap, config.get());
-    pango_fc_font_map_set_default_substitute(fcFontMap, askForTheFile, pathsByFamily.release(),
-                                             [](void* paths) { delete static_cast<PathsByFamily*>(paths); });
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
     context_.reset(pango_font_map_create_context(fontMap.get()));
 
     // Without hinting, a text has the same shape at every resolution, and is laid out only once.

@@ -26,8 +26,9 @@ using Owned = std::unique_ptr<T, Releaser<release>>;
 // its first text: the font files of the asset folder are registered in a configuration of the library's own, and
 // nothing registers a font, changes that configuration or clears the font map's caches afterwards.
 //
-// A font file is registered at its own path, whatever bytes the folders' names hold, and each is asked for by a family
-// of its own, which its requests turn into the file itself: an installed copy of the same font is never taken for it.
+// A font file is registered at its own path, whatever bytes the folders' names hold, and its faces are given a family
+// of their own before anyone shares the configuration: an installed copy of the same font is never taken for it, and
+// no path is ever part of a request.
 class FontLibrary {
 public:
     explicit FontLibrary(const std::string& assetFolder);
@@ -36,7 +37,7 @@ public:
     Owned<PangoLayout, g_object_unref> layOut(const std::string& line, const Font& font);
 
 private:
-    // Each font file of the assets, by its name among them, and the family that it has been given.
+    // Each font file of the assets, by each of its names among them, and the family that its faces have been given.
     std::map<std::string, std::string> familiesByAsset_;
     // Those that cannot be drawn from, each reported once as the library was made; their texts take the fallback.
     std::set<std::string> unusableFiles_;
