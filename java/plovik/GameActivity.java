@@ -10,6 +10,8 @@ public final class GameActivity {
     private static final int YES = 1;
     private static final int POSTED = 1;
     private static final int NO_POSTING_APPLICATION = -1;
+    /** The game shows nothing for it; the reason is on standard error. */
+    private static final int NOT_POSTED = 0;
 
     /** Results of posts, on their way from other threads to the engine's. */
     private static final Queue<Integer> shareResults = new ConcurrentLinkedQueue<>();
@@ -57,10 +59,11 @@ public final class GameActivity {
     public static void openTweetDialog(String text, String picturePath) {
         // Kept at once, since the next capture overwrites the picture.
         Path kept = Post.keep(text, picturePath);
-        Opener.inBackground(() -> {
-            boolean isOpen = kept != null && Opener.open(kept.toString());
-            shareResults.add(isOpen ? POSTED : NO_POSTING_APPLICATION);
-        });
+        if (kept == null) {
+            shareResults.add(NOT_POSTED);
+            return;
+        }
+        Opener.inBackground(() -> shareResults.add(Opener.open(kept.toString()) ? POSTED : NO_POSTING_APPLICATION));
     }
 
     // ---- What a desktop does not have: a vibrator, posts without a picture, videos and leaderboards

@@ -22,7 +22,7 @@ final class Post {
             Files.writeString(capture.resolveSibling(name + ".txt"), text);
             return picture;
         } catch (IOException | InvalidPathException failure) {
-            System.err.println("plovik: cannot keep the post: " + failure.getMessage());
+            System.err.println("plovik: cannot keep the post: " + failure);
             return null;
         }
     }

@@ -13,6 +13,8 @@ plovik::GameApplication& relayFrom(const char* function, const char* mark = " <A
 
 }  // namespace
 
+jint JNI_OnLoad_plovik(JavaVM*, void*) { return JNI_VERSION_1_8; }
+
 void Java_plovik_GameActivity_TwitterRESPONCE(JNIEnv*, jclass, jint result) {
     relayFrom(__func__, "").TwitterResponceAndroid(result);
 }

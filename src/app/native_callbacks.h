@@ -4,6 +4,9 @@
 
 // The native methods of the activity class. The Java side calls them on the engine's thread.
 extern "C" {
+// Makes the game's library one that is built into the process, as far as the VM knows: System.loadLibrary("plovik")
+// takes the copy that is already mapped, and looks for no file.
+JNIEXPORT jint JNI_OnLoad_plovik(JavaVM*, void*);
 JNIEXPORT void Java_plovik_GameActivity_TwitterRESPONCE(JNIEnv*, jclass, jint result);
 JNIEXPORT void Java_plovik_GameActivity_UPonRewarded(JNIEnv*, jclass, jint amount);
 JNIEXPORT void Java_plovik_GameActivity_UPonRewardedVideoAdFailedToLoad(JNIEnv*, jclass, jint errorCode);

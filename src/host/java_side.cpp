@@ -12,13 +12,13 @@
 #include "engine/core/format.h"
 #include "engine/platform/java.h"
 #include "engine/platform/log.h"
-#include "engine/platform/start_up.h"
+#include "host/java_class_files.h"
 
 namespace host {
 namespace {
 
-// The VM takes the encoding of file names from the locale as it starts, and the player's may not be installed. It
-// also switches the whole process to that locale, which is undone here.
+// The VM takes the encoding of file names and of programs' arguments from the locale as it starts, and the player's may
+// not be installed. It also switches the whole process to that locale, which is undone here.
 class Utf8LocaleScope {
 public:
     Utf8LocaleScope() {
@@ -49,11 +49,13 @@ auto* loadVmFactory() {
     return reinterpret_cast<decltype(&JNI_CreateJavaVM)>(factory);
 }
 
+// No path of the game's reaches the VM: it would decode a folder's name as UTF-8, and take a class path through a file
+// URL, which not every name survives. The game's classes are defined from their bytes instead (defineGameClasses), and
+// its library is built into the process (JNI_OnLoad_plovik). The class path is a file that holds no classes, since an
+// empty one stands for the working folder.
 JavaVM* createVm(std::initializer_list<const char*> extraOptions) {
-    const std::string folder = engine::executableFolder();
     std::vector<std::string> texts = {
-        "-Djava.class.path=" + folder + "/plovik.jar",
-        "-Djava.library.path=" + folder,
+        "-Djava.class.path=/dev/null",
         "-Xrs",    // signals are the host's
         "-Xss8m",  // the VM holds the thread that starts it to this, and that thread is the engine's
         "-Xint",
@@ -75,6 +77,41 @@ JavaVM* createVm(std::initializer_list<const char*> extraOptions) {
     return vm;
 }
 
+jobject systemClassLoader(JNIEnv* env) {
+    const jclass loaders = env->FindClass("java/lang/ClassLoader");
+    const jmethodID method =
+        loaders ? env->GetStaticMethodID(loaders, "getSystemClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
+    const jobject loader = method ? env->CallStaticObjectMethod(loaders, method) : nullptr;
+    if (env->ExceptionCheck() || !loader) throw std::runtime_error("it has no class loader");
+    env->DeleteLocalRef(loaders);
+    return loader;
+}
+
+bool define(JNIEnv* env, jobject loader, const JavaClassFile& file) {
+    const jclass defined = env->DefineClass(file.name, loader, reinterpret_cast<const jbyte*>(file.bytes.data()),
+                                            static_cast<jsize>(file.bytes.size()));
+    if (!defined) env->ExceptionClear();
+    env->DeleteLocalRef(defined);
+    return defined != nullptr;
+}
+
+// Into the system class loader, where the native side's lookups find them. A class whose superclass or interface is
+// another of the game's can only be defined after that one, so each pass defines what it can.
+void defineGameClasses(JavaVM* vm) {
+    void* env = nullptr;
+    vm->GetEnv(&env, JNI_VERSION_1_8);
+    JNIEnv* jni = static_cast<JNIEnv*>(env);
+    const jobject loader = systemClassLoader(jni);
+    const std::span<const JavaClassFile> files = javaClassFiles();
+    std::vector<JavaClassFile> pending(files.begin(), files.end());
+    for (std::size_t before = 0; before != pending.size();) {
+        before = pending.size();
+        std::erase_if(pending, [&](const JavaClassFile& file) { return define(jni, loader, file); });
+    }
+    jni->DeleteLocalRef(loader);
+    if (!pending.empty()) throw std::runtime_error(engine::format("%s does not load", pending.front().name));
+}
+
 bool callDeliverEvents() {
     return engine::callStaticMethod(plovik::kActivityClass, "deliverEvents", "()V").has_value();
 }
@@ -83,12 +120,14 @@ bool callDeliverEvents() {
 
 bool startJavaSide(std::initializer_list<const char*> extraOptions) {
     try {
-        engine::setJavaVm(createVm(extraOptions));
-        if (!callDeliverEvents()) throw std::runtime_error("plovik.jar does not load");
+        JavaVM* vm = createVm(extraOptions);
+        engine::setJavaVm(vm);
+        defineGameClasses(vm);
+        if (!callDeliverEvents()) throw std::runtime_error("the Java side does not start");
         return true;
     } catch (const std::runtime_error& failure) {
         engine::setJavaVm(nullptr);
-        engine::warn("Java cannot start (%s); playing without links, posts or the desktop's language", failure.what());
+        engine::warn("Java cannot start (%s); playing without links or posts", failure.what());
         return false;
     }
 }

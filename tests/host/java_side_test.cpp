@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <fstream>
 #include <thread>
 
@@ -68,8 +73,8 @@ struct RealVm : testing::Test {
     }
     std::string opened() const { return contentsOf(tools / "xdg-open.arguments"); }
 
-    replay::LogCapture capture;
-    const std::vector<std::string>& log = capture.lines();
+    replay::LogCapture logCapture;
+    const std::vector<std::string>& log = logCapture.lines();
     engine::Runtime runtime{{}};
     fs::path tools;
 };
@@ -113,46 +118,103 @@ TEST_F(RealVm, OpensWebLinksOnlyAndNeverThroughAShell) {
     EXPECT_EQ(opened(), "[https://example.org/蛙と兎?a=$(id) b;c]");
 }
 
-TEST_F(RealVm, KeepsAPostAndAnswersLater) {
-    const replay::TemporaryFolder data;
-    const fs::path capture = data.path() / "遊び/screenshot.png";
-    fs::create_directory(capture.parent_path());
-    std::ofstream(capture) << "pixels";
+// A data folder's name is bytes, which need not be UTF-8: here also in Shift_JIS and in Latin-1.
+TEST_F(RealVm, KeepsAPostInAnyDataFolderAndAnswersLater) {
+    for (const char* name : {"遊び", "\x83v\x83\x8d\x83r\x83N", "caf\xe9"}) {
+        const replay::TemporaryFolder data;
+        const fs::path capture = data.path() / name / "screenshot.png";
+        fs::create_directory(capture.parent_path());
+        std::ofstream(capture) << "pixels";
+        logCapture.take();
+        fs::remove(tools / "xdg-open.arguments");
 
-    ASSERT_TRUE(NetLauncher::tweetUrlPic("大当たり🎰", capture));
-    EXPECT_FALSE(hasShareResult(""));
-    ASSERT_TRUE(deliverUntil([&] { return hasShareResult("1]"); }));
-    fs::path kept = opened().substr(1, opened().size() - 2);
-    EXPECT_THAT(kept.string(), testing::MatchesRegex(".*/遊び/post-[0-9]{8}-[0-9]{6}\\.png"));
-    EXPECT_EQ(contentsOf(kept), "pixels");
-    EXPECT_EQ(contentsOf(kept.replace_extension(".txt")), "大当たり🎰");
+        ASSERT_TRUE(NetLauncher::tweetUrlPic("大当たり🎰", capture));
+        EXPECT_FALSE(hasShareResult(""));
+        ASSERT_TRUE(deliverUntil([&] { return hasShareResult("1]"); })) << name;
+        fs::path kept = opened().substr(1, opened().size() - 2);
+        EXPECT_THAT(kept.filename().string(), testing::MatchesRegex("post-[0-9]{8}-[0-9]{6}\\.png"));
+        EXPECT_TRUE(fs::equivalent(kept, capture.parent_path() / kept.filename())) << "not beside the capture";
+        EXPECT_EQ(contentsOf(kept), "pixels");
+        EXPECT_EQ(contentsOf(kept.replace_extension(".txt")), "大当たり🎰");
 
-    std::ofstream(tools / "xdg-open.fails").close();
-    ASSERT_TRUE(NetLauncher::tweetUrlPic("again", capture));
-    EXPECT_TRUE(deliverUntil([&] { return hasShareResult("-1]"); }));
-    EXPECT_EQ(contentsOf(kept), "大当たり🎰");
+        std::ofstream(tools / "xdg-open.fails").close();
+        ASSERT_TRUE(NetLauncher::tweetUrlPic("again", capture));
+        EXPECT_TRUE(deliverUntil([&] { return hasShareResult("-1]"); }));
+        EXPECT_EQ(contentsOf(kept), "大当たり🎰");
+        fs::remove(tools / "xdg-open.fails");
+    }
 }
 
 using Variables = std::map<std::string, std::string>;
 
-[[noreturn]] void exitWithLanguage(const Variables& variables) {
+// With Java, or without it, when the bridge reads the language itself.
+[[noreturn]] void exitWithLanguage(const Variables& variables, bool withJava) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
     for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), true);
-    startJavaSide();
+    if (withJava) startJavaSide();
     std::_Exit(NetLauncher::get_Language_type_Android());
 }
 
-TEST(RealVmDeathTest, ReadsTheLanguageFromTheEnvironment) {
+TEST(RealVmDeathTest, BothSidesReadTheLanguageFromTheEnvironment) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::vector<std::pair<Variables, int>> cases = {
+        {{{"LANGUAGE", "ja"}}, 1},
         {{{"LANG", "ja_JP.UTF-8"}}, 1},
         {{{"LANGUAGE", "zh_HK:en"}, {"LC_ALL", "ja_JP"}}, 3},
+        {{{"LANGUAGE", "::ZH-mo"}}, 3},
         {{{"LANGUAGE", ""}, {"LC_ALL", "zh_SG"}, {"LC_MESSAGES", "ja"}}, 4},
         {{{"LC_MESSAGES", "jam_JM"}, {"LANG", "zh_TW"}}, 2},
+        {{{"LANG", "zh.tw"}}, 3},
+        {{{"LANG", "zh@tw"}}, 3},
+        {{{"LANG", "zh_CN.UTF-8"}}, 4},
+        {{{"LANG", "fr_FR.UTF-8"}}, 2},
         {{}, 2},
     };
-    for (const auto& [variables, code] : cases)
-        EXPECT_EXIT(exitWithLanguage(variables), testing::ExitedWithCode(code), "");
+    for (const bool withJava : {true, false}) {
+        for (const auto& [variables, code] : cases) {
+            EXPECT_EXIT(exitWithLanguage(variables, withJava), testing::ExitedWithCode(code), "")
+                << (withJava ? "with Java, " : "without Java, ") << testing::PrintToString(variables);
+        }
+    }
+}
+
+// The exit status of a program run in `folder`, with its output in `output`; -1 if it did not end by itself.
+int runIn(const fs::path& folder, std::vector<std::string> arguments, const fs::path& output) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    int status = 0;
+    const bool isRun = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+                       waitpid(child, &status, 0) == child;
+    posix_spawn_file_actions_destroy(&actions);
+    return isRun && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+fs::path gameLibrary() {
+    Dl_info library{};
+    dladdr(reinterpret_cast<void*>(&plovik_main), &library);
+    return library.dli_fname;
+}
+
+// The tests above, again from a copy of this program in each folder, which is also the working folder. The VM must
+// find the game's classes and library, and its own, wherever the game is.
+TEST(RealVmElsewhere, WorksFromAFolderOfAnyName) {
+    for (const char* name : {"\x83v\x83\x8d\x83r\x83N", "遊び🎰", "𠮷"}) {
+        const replay::TemporaryFolder root;
+        const fs::path folder = root.path() / name;
+        fs::create_directory(folder);
+        const fs::path program = fs::read_symlink("/proc/self/exe");
+        for (const fs::path& file : {program, gameLibrary()}) fs::copy_file(file, folder / file.filename());
+        const int status = runIn(folder, {folder / program.filename(), "--gtest_filter=RealVm.*:RealVmDeathTest.*"},
+                                 root.path() / "output");
+        EXPECT_EQ(status, 0) << name << ":\n" << contentsOf(root.path() / "output");
+    }
 }
 
 }  // namespace

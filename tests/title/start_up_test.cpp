@@ -1,4 +1,5 @@
 #include "common/about.h"
+#include "engine/platform/java.h"
 #include "support/title_fixture.h"
 
 namespace plovik {
@@ -73,6 +74,52 @@ TEST(TitleStartUp, StoresAnUnknownLanguageAndShowsEnglishPictures) {
     EXPECT_THAT(game.stats().missing, IsEmpty());
     EXPECT_EQ(game.play().setting_lang_type, 0);
     EXPECT_FALSE(game.play().MACHINE_64BIT_FLG);
+}
+
+// Sets one of the variables that name the desktop's language, and clears the others, for as long as it lives.
+class DesktopLocale {
+public:
+    DesktopLocale(const char* variable, const char* value) {
+        for (const char* name : kVariables) {
+            if (const char* before = std::getenv(name)) saved_.emplace_back(name, before);
+            unsetenv(name);
+        }
+        setenv(variable, value, true);
+    }
+    DesktopLocale(const DesktopLocale&) = delete;
+    DesktopLocale& operator=(const DesktopLocale&) = delete;
+    ~DesktopLocale() {
+        for (const char* name : kVariables) unsetenv(name);
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), true);
+    }
+
+private:
+    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST(TitleStartUp, WithoutJavaFollowsTheDesktopsLanguageInTextsAndPictures) {
+    const struct {
+        const char *variable, *value;
+        int language;
+        const char* notice;
+    } kCases[] = {
+        {"LANGUAGE", "ja", kJapanese, "図鑑機能はまだオープンしていません"},
+        {"LANG", "zh_TW.UTF-8", kTraditionalChinese, "圖畫書的功能已關閉"},
+        {"LANG", "fr_FR.UTF-8", kEnglish, "Collection has closed"},
+    };
+    for (const auto& [variable, value, language, notice] : kCases) {
+        SCOPED_TRACE(value);
+        const DesktopLocale locale(variable, value);
+        TitleGame game;
+        engine::setJavaVm(nullptr);
+        game.arrive();
+        EXPECT_EQ(keys::kLanguage.read(), language);
+        game.choose(TitleGame::kCollection);
+        EXPECT_THAT(game.title().child(title_tag::kNotice)->child<Label>(1)->text(), notice);
+        game.pressStart();
+        EXPECT_EQ(game.onPanel<Sprite>(1).picture(), format("ST_PNL_IMAGE_FELMU_K_%d.png", language));
+    }
 }
 
 TEST(TitleMenu, ActsOnlyOnAPressThatStaysOnItsButton) {

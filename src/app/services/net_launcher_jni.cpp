@@ -1,5 +1,9 @@
 #include "app/services/net_launcher_jni.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "app/services/desktop_language.h"
 #include "app/services/java_classes.h"
 #include "engine/core/format.h"
 #include "engine/platform/log.h"
@@ -63,7 +67,9 @@ bool lookupStaticMethod(StaticMethodInfo& info, const char* methodName, const ch
 
 void VibrateGOJNI() { tell("VibrateGO", okOrError(__func__)); }
 int VibrateABLEJNI() { return ask("VibrateABL", okOrError(__func__)); }
-int get_Language_type_AndroidJNI() { return ask("get_Language_type_Android", okOrError(__func__)); }
+int get_Language_type_AndroidJNI() {
+    return call({"get_Language_type_Android", "()I"}, {}, okOrError(__func__)).value_or(desktopLanguage());
+}
 int check_communication_okJNI() { return ask("check_communication_ok", okOrError(__func__, "check_communication_ok")); }
 void AppEND_REQUESTJNI() { tell("requestEnd"); }
 
@@ -74,7 +80,12 @@ void launch_URL_URLSchemeJNI(const char* url, const char* scheme) {
 int CanOpen_URLSchemeJNI(const char* target) { return askAbout("CanOpen_URLScheme_GO", target); }
 void tweetJNI(const char* text) { send("tweetKeyWord", text); }
 bool tweetPicJNI(const char* text, const char* picturePath) {
-    return sendPair(__func__, "openTweetDialog", text, picturePath);
+    const std::optional<std::string> path = engine::javaFilePath(picturePath);
+    if (!path) {
+        engine::warn("cannot keep the post: its folder cannot be opened (%s)", std::strerror(errno));
+        return false;
+    }
+    return sendPair(__func__, "openTweetDialog", text, path->c_str());
 }
 void facebooJNI(const char* text) { send("facebookKeyWord", text); }
 

@@ -3,7 +3,7 @@
 #include "engine/platform/java.h"
 
 // The calls to the activity class, one function for each of its static methods. Nothing is kept between calls.
-// A call that does not reach the Java side answers 0.
+// A call that does not reach the Java side answers 0, but for the language, which is then read here by the same rules.
 namespace plovik {
 
 using engine::StaticMethodInfo;

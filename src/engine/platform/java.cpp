@@ -1,11 +1,17 @@
 #include "engine/platform/java.h"
 
+#include <fcntl.h>
 #include <glib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/core/format.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -33,6 +39,20 @@ std::string toModifiedUtf8(const char* text) {
     return encoded;
 }
 
+// A folder's descriptor, opened once for each folder while the process runs.
+std::optional<int> folderDescriptor(const std::filesystem::path& folder) {
+    const int opened = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (opened < 0 || fstat(opened, &status) != 0) return {};
+    // An open descriptor keeps its folder's number from being given to another.
+    static std::mutex guard;
+    static std::map<std::pair<dev_t, ino_t>, int> descriptors;
+    const std::scoped_lock lock(guard);
+    const auto [place, isNew] = descriptors.try_emplace({status.st_dev, status.st_ino}, opened);
+    if (!isNew) close(opened);
+    return place->second;
+}
+
 int invoke(const StaticMethodInfo& method, std::string_view signature, const jvalue* values) {
     if (signature.ends_with('I')) return method.env->CallStaticIntMethodA(method.owner, method.id, values);
     method.env->CallStaticVoidMethodA(method.owner, method.id, values);
@@ -40,6 +60,13 @@ int invoke(const StaticMethodInfo& method, std::string_view signature, const jva
 }
 
 }  // namespace
+
+std::optional<std::string> javaFilePath(const std::filesystem::path& file) {
+    if (g_utf8_validate(file.c_str(), -1, nullptr)) return file;
+    const std::optional<int> folder = folderDescriptor(file.has_parent_path() ? file.parent_path() : ".");
+    if (!folder) return {};
+    return format("/proc/%d/fd/%d/%s", getpid(), *folder, file.filename().c_str());
+}
 
 void setJavaVm(JavaVM* vm) { processVm = vm; }
 
