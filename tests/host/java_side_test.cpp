@@ -145,6 +145,15 @@ TEST_F(RealVm, KeepsAPostInAnyDataFolderAndAnswersLater) {
     }
 }
 
+TEST_F(RealVm, APostThatCannotBeKeptIsNotBlamedOnAMissingApplication) {
+    const replay::TemporaryFolder data;
+    ASSERT_TRUE(NetLauncher::tweetUrlPic("text", data.path() / "absent.png"));
+    ASSERT_TRUE(deliverUntil([&] { return hasShareResult(""); }));
+    EXPECT_TRUE(hasShareResult("0]"));
+    EXPECT_FALSE(NetLauncher::tweetUrlPic("text", data.path() / "caf\xe9/absent.png")) << "its folder is not there";
+    EXPECT_EQ(opened(), "");
+}
+
 using Variables = std::map<std::string, std::string>;
 
 // With Java, or without it, when the bridge reads the language itself.
