@@ -152,6 +152,17 @@ TEST_F(RealVm, APostThatCannotBeKeptIsNotBlamedOnAMissingApplication) {
     EXPECT_TRUE(hasShareResult("0]"));
     EXPECT_FALSE(NetLauncher::tweetUrlPic("text", data.path() / "caf\xe9/absent.png")) << "its folder is not there";
     EXPECT_EQ(opened(), "");
+
+    // The Java side names the file as it fails, in a line of its own that the folder's name cannot split or colour.
+    const fs::path folder = data.path() / "red\x1b[31m\nline";
+    fs::create_directory(folder);
+    logCapture.take();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(NetLauncher::tweetUrlPic("text", folder / "absent.png"));
+    ASSERT_TRUE(deliverUntil([&] { return hasShareResult("0]"); }));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::StartsWith("plovik: cannot keep the post: "));
+    EXPECT_EQ(said.find_first_of("\x1b\n"), said.size() - 1) << said;
 }
 
 using Variables = std::map<std::string, std::string>;

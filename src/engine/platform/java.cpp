@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,7 +63,10 @@ int invoke(const StaticMethodInfo& method, std::string_view signature, const jva
 }  // namespace
 
 std::optional<std::string> javaFilePath(const std::filesystem::path& file) {
-    if (g_utf8_validate(file.c_str(), -1, nullptr)) return file;
+    const std::string& bytes = file.native();
+    const bool isPlain = g_utf8_validate(bytes.c_str(), -1, nullptr) &&
+                         std::ranges::none_of(bytes, [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    if (isPlain) return bytes;
     const std::optional<int> folder = folderDescriptor(file.has_parent_path() ? file.parent_path() : ".");
     if (!folder) return {};
     return format("/proc/%d/fd/%d/%s", getpid(), *folder, file.filename().c_str());

@@ -38,10 +38,10 @@ struct JavaLookup {
 std::optional<StaticMethodInfo> findStaticMethod(const char* classPath, const char* name, const char* signature);
 
 // A name of `file` for the Java side, which takes a path as text, and for the programs that it starts. A path in UTF-8
-// is the name. Another is reached through a descriptor of its folder, /proc/<process>/fd/<descriptor>/<file's name>,
-// which holds none of the folder's bytes; the descriptor stays open while the process runs, since a program may open
-// the file long after it was handed the name. The file's own name must be UTF-8. Empty, with errno, if the folder
-// cannot be opened.
+// without control characters is the name; the Java side prints it as it is when it fails. Another is reached through a
+// descriptor of its folder, /proc/<process>/fd/<descriptor>/<file's name>, which holds none of the folder's bytes; the
+// descriptor stays open while the process runs, since a program may open the file long after it was handed the name.
+// The file's own name must be UTF-8. Empty, with errno, if the folder cannot be opened.
 std::optional<std::string> javaFilePath(const std::filesystem::path& file);
 
 // A Java int, or UTF-8 text for a Java string.
