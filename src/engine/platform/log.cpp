@@ -3,11 +3,44 @@
 #include <cstdio>
 
 #include "engine/core/format.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
 
 std::function<void(std::string_view)> traceSink;
+
+// C0, DEL and C1: what can end a line or move the terminal.
+bool isControl(std::string_view character) {
+    const auto first = static_cast<unsigned char>(character[0]);
+    return first < 0x20 || first == 0x7F || (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0);
+}
+
+std::string escaped(unsigned char byte) {
+    switch (byte) {
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: return format("\\x%02x", byte);
+    }
+}
+
+// A line's bytes as they can be shown: its text stays as it is, but a control byte or a byte that is not UTF-8 is
+// written as an escape, and a backslash is doubled, so that no text can pass for an escape.
+std::string printable(std::string_view line) {
+    std::string shown;
+    while (!line.empty()) {
+        const std::size_t length = utf8SequenceLength(line);
+        const std::string_view character = line.substr(0, length > 0 ? length : 1);
+        if (length == 0 || isControl(character)) {
+            for (const unsigned char byte : character) shown += escaped(byte);
+        } else {
+            shown += character == "\\" ? "\\\\" : character;
+        }
+        line.remove_prefix(character.size());
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -37,8 +70,6 @@ void warn(const char* pattern, ...) {
 
 void setTraceSink(std::function<void(std::string_view)> sink) { traceSink = std::move(sink); }
 
-void printToStandardError(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-}
+void printToStandardError(std::string_view line) { std::fprintf(stderr, "%s\n", printable(line).c_str()); }
 
 }  // namespace engine

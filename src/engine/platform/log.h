@@ -14,7 +14,9 @@ namespace engine {
 
 // Sends the lines of trace() to `sink`; an empty one makes the log quiet again.
 void setTraceSink(std::function<void(std::string_view line)> sink);
-// The sink behind --verbose.
+// The sink behind --verbose, and the way of warn() to standard error: one line for each, with control bytes and bytes
+// that are not UTF-8 escaped (\x1b, \r, \n, \xff) and a backslash doubled, so that nothing named in a line, such as a
+// folder, can split it or drive the terminal.
 void printToStandardError(std::string_view line);
 
 }  // namespace engine
