@@ -137,6 +137,13 @@ RefusesABadStart() {
     refused 'OpenGL ES' env LIBGL_DRIVERS_PATH=/absent "$game"
     cp "$game" ./lonely
     refused 'asset folder' ./lonely
+    # Too long for the store, and named with what could split a line or drive the terminal.
+    local long=$work/$'\e[2J\r\n\xff'ゲーム
+    for _ in {1..3}; do long+=/$(printf 'd%.0s' {1..200}); done
+    for program in "$game" "$(dirname "$game")/pachinko-replay"; do
+        refused 'ゲーム/d.* is too long for the store.*--data-dir' "$program" --data-dir "$long"
+        [[ $(wc -l <refusal.log) == 1 ]] && grep -qF '\x1b[2J\r\n\xff' refusal.log || fail "not one line: $(cat -A refusal.log)"
+    done
 }
 
 "$2"

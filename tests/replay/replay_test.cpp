@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <rapidjson/document.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "app/services/net_launcher.h"
 #include "engine/scene/layer.h"
+#include "engine/storage/store.h"
 #include "engine/text/label.h"
 #include "replay/reports.h"
 #include "replay/script.h"
@@ -13,6 +16,7 @@
 namespace replay {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -87,6 +91,76 @@ TEST(Replay, ReportsNodesInWindowPointsAndEventsInOrder) {
                  R"("events":[{"kind":"music","name":"button26.mp3"},{"kind":"sound","name":"button26.mp3"},)"
                  R"({"kind":"link","name":"https://example.org"},{"kind":"vibrate","name":""},)"
                  R"({"kind":"share","name":"a.png"},{"kind":"quit","name":""}]})");
+}
+
+TEST(Replay, WritesEveryNameAsUnicodeOnOneLine) {
+    Json json;
+    json.object([&] { writeEvents(json, {{Event::Kind::Share, "/a\x1b[2J\r\nb\xff\xc0\xaf/ゲーム\\"}}); });
+    EXPECT_STREQ(json.text(), R"({"events":[{"kind":"share","name":"/a\u001B[2J\r\nb)"
+                              "\uFFFD\uFFFD\uFFFD"
+                              R"(/ゲーム\\"}]})");
+    EXPECT_FALSE(rapidjson::Document().Parse<rapidjson::kParseValidateEncodingFlag>(json.text()).HasParseError());
+}
+
+// A folder of exactly `length` bytes inside `parent`, in names that the system takes.
+std::string folderOfLength(std::string parent, std::size_t length) {
+    while (parent.size() + 1 < length)
+        parent += '/' + std::string(std::min<std::size_t>(length - parent.size() - 1, 200), 'd');
+    return parent;
+}
+
+// The length of the longest folder inside `parent` in which the store can be saved, found by trying.
+std::size_t longestFolderThatSaves(const std::string& parent) {
+    std::size_t saves = parent.size() + 2, fails = 4000;
+    testing::internal::CaptureStderr();
+    while (fails - saves > 1) {
+        const std::size_t middle = (saves + fails) / 2;
+        engine::Store store(folderOfLength(parent, middle));
+        store.setInt("A", 1);
+        (store.flush() ? saves : fails) = middle;
+    }
+    testing::internal::GetCapturedStderr();
+    return saves;
+}
+
+// A relative path is read from the working folder, and a link is followed.
+TEST(Harness, RefusesAFolderTooLongForTheStoreAndKeepsGamesInOneAtTheLimit) {
+    const TemporaryFolder trial, folder;
+    const std::string parent = fs::canonical(folder.path());
+    const std::size_t longest = longestFolderThatSaves(fs::canonical(trial.path()));
+    const std::string atTheLimit = folderOfLength(parent, longest), beyond = folderOfLength(parent + "/b", longest + 1);
+    const std::string longLink = folderOfLength(parent + "/l", longest + 1);
+    fs::create_directories(beyond);
+    fs::create_directories(fs::path(longLink).parent_path());
+    fs::create_symlink(beyond, parent + "/short");
+    fs::create_symlink(atTheLimit, longLink);
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(parent);
+
+    const struct {
+        std::string dataFolder;
+        bool isTaken;
+    } kCases[] = {
+        {atTheLimit, true},         {beyond, false},  {fs::relative(beyond, parent), false},
+        {parent + "/short", false}, {longLink, true},
+    };
+    for (int count = 0; const auto& [dataFolder, isTaken] : kCases) {
+        const auto start = [&] { return Harness({.dataFolder = dataFolder}); };
+        if (!isTaken) {
+            EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(
+                                   testing::AllOf(HasSubstr(dataFolder + " is too long"), HasSubstr("SQLite takes"),
+                                                  HasSubstr("--data-dir"))));
+            continue;
+        }
+        {
+            const Harness game = start();
+            engine::store().setInt("A", ++count);
+            ASSERT_TRUE(engine::store().flush()) << dataFolder;
+        }
+        const Harness game = start();
+        EXPECT_EQ(engine::store().getInt("A"), count) << dataFolder;
+    }
+    fs::current_path(workingFolder);
 }
 
 TEST(Harness, TheSeedDecidesTheGamesChance) {

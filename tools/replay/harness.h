@@ -34,6 +34,7 @@ struct Options {
 //     ASSERT_TRUE(game.waitForLayer<PlovikPlay>());
 class Harness {
 public:
+    // Throws std::runtime_error, with a line for the player, for a data folder in which the store cannot be kept.
     explicit Harness(Options options = {});
     // Ends the game without saving.
     ~Harness();

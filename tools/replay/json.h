@@ -7,13 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/utf8.h"
+
 namespace replay {
 
 // Writes one JSON text on one line.
 class Json {
 public:
-    void value(std::string_view text) { writer_.String(text.data(), text.size()); }
-    void value(const char* text) { writer_.String(text); }
+    // The writer escapes control characters. A byte that is not UTF-8, as a path may hold, is written as U+FFFD, since
+    // JSON is Unicode text.
+    void value(std::string_view text) {
+        const std::string unicode = withReplacements(text);
+        writer_.String(unicode.data(), unicode.size());
+    }
+    void value(const char* text) { value(std::string_view(text)); }
     void value(bool truth) { writer_.Bool(truth); }
     void value(int number) { writer_.Int(number); }
     // A whole number is written without a fraction, and what is not a number as null.
@@ -47,6 +54,15 @@ public:
 
 private:
     static constexpr double kLargestExactWhole = 0x1p53;
+
+    static std::string withReplacements(std::string_view text) {
+        std::string unicode;
+        for (std::size_t length = 0; !text.empty(); text.remove_prefix(length > 0 ? length : 1)) {
+            length = engine::utf8SequenceLength(text);
+            unicode += length > 0 ? text.substr(0, length) : "\uFFFD";
+        }
+        return unicode;
+    }
 
     rapidjson::StringBuffer buffer_;
     rapidjson::Writer<rapidjson::StringBuffer> writer_{buffer_};

@@ -20,7 +20,11 @@ int main(int argc, char** argv) try {
     app.add_flag("--draw", options.draws, "Draw every frame");
     app.add_flag("--verbose", isVerbose, "Print the log on standard error");
     app.add_option("FILE", file, "The commands; standard input by default")->check(CLI::ExistingFile);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    }
 
     options.size = engine::parseWindowSize(size);
     if (isVerbose) engine::setTraceSink(engine::printToStandardError);

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <climits>
+#include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/format.h"
 #include "engine/platform/log.h"
@@ -11,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "store.db";
+// Of the files that SQLite opens beside the store, the rollback journal has the longest name: "-wal" and "-shm" are
+// shorter. (What is moved aside is renamed by the system, which takes far longer paths.)
+constexpr std::string_view kJournalSuffix = "-journal";
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NUMERIC) WITHOUT ROWID";
@@ -37,7 +43,27 @@ StoreFile::Values readValues(Database database) {
     return values;
 }
 
+// The path by which SQLite opens the file: absolute, and with every link followed. Empty if it cannot be had.
+std::string sqlitePath(sqlite3_vfs& files, const std::filesystem::path& file) {
+    std::string path(files.mxPathname + PATH_MAX, '\0');
+    const int result = files.xFullPathname(&files, file.c_str(), static_cast<int>(path.size()), path.data());
+    path.resize(result == SQLITE_OK || result == SQLITE_OK_SYMLINK ? std::strlen(path.c_str()) : 0);
+    return path;
+}
+
 }  // namespace
+
+// SQLite refuses to open a file whose journal's path would be longer than its files take.
+std::optional<std::string> storeFolderFault(const std::string& folder) {
+    sqlite3_vfs& files = *sqlite3_vfs_find(nullptr);
+    const std::string path = sqlitePath(files, std::filesystem::absolute(folder) / kFileName);
+    const std::size_t journalLength = path.size() + kJournalSuffix.size();
+    if (path.empty() || journalLength <= static_cast<std::size_t>(files.mxPathname)) return std::nullopt;
+    return format(
+        "the data folder %s is too long for the store: the path of its journal would be %zu bytes, and "
+        "SQLite takes %d at most",
+        folder.c_str(), journalLength, files.mxPathname);
+}
 
 StoreFile::StoreFile(const std::string& folder) : lock_(folder), path_(std::filesystem::path(folder) / kFileName) {}
 

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// What keeps SQLite from holding a store in that folder, as a line for the player; nothing if it can. Only a path that
+// is too long is found out beforehand, so that no game is played that cannot be saved; any other fault of the folder
+// is told by the first read or save.
+std::optional<std::string> storeFolderFault(const std::string& folder);
+
 // The store's copy on disk. Every failure is thrown as a std::runtime_error.
 class StoreFile {
 public:
