@@ -48,6 +48,12 @@ refused() {
     [[ $(grep -c '^plovik: ' refusal.log) == 1 ]] && grep -q "$1" refusal.log || fail "no single line with '$1'"
 }
 
+# refused_in_one_line PATTERN COMMAND...: the same, with a name that holds ESC, CR, LF and 0xff shown as escapes.
+refused_in_one_line() {
+    refused "$@"
+    [[ $(wc -l <refusal.log) == 1 ]] && grep -qF '\x1b[2J\r\n\xff' refusal.log || fail "not one line: $(cat -A refusal.log)"
+}
+
 # click X Y, in the game's 640 x 1136 points from the top left. The game is letterboxed in the window.
 click() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -138,12 +144,12 @@ RefusesABadStart() {
     cp "$game" ./lonely
     refused 'asset folder' ./lonely
     # Too long for the store, and named with what could split a line or drive the terminal.
-    local long=$work/$'\e[2J\r\n\xff'ゲーム
+    local long=$work/$'\e[2J\r\n\xff'ゲーム replay
+    replay=$(dirname "$game")/pachinko-replay
     for _ in {1..3}; do long+=/$(printf 'd%.0s' {1..200}); done
-    for program in "$game" "$(dirname "$game")/pachinko-replay"; do
-        refused 'ゲーム/d.* is too long for the store.*--data-dir' "$program" --data-dir "$long"
-        [[ $(wc -l <refusal.log) == 1 ]] && grep -qF '\x1b[2J\r\n\xff' refusal.log || fail "not one line: $(cat -A refusal.log)"
-    done
+    refused_in_one_line 'ゲーム/d.* is too long for the store.*--data-dir' "$game" --data-dir "$long"
+    refused_in_one_line 'ゲーム/d.* is too long for the store.*--data-dir' "$replay" --data-dir "$long"
+    refused_in_one_line 'does not exist' "$replay" "$long"
 }
 
 "$2"
