@@ -5,6 +5,8 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 pid=
+# What the game is started with, before its variables.
+launcher=()
 trap '[[ -z $pid ]] || kill -KILL "$pid"; rm -rf "$work"' EXIT
 cd "$work"
 unset WAYLAND_DISPLAY JAVA_TOOL_OPTIONS
@@ -29,7 +31,7 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Plovik$'); }
 
 # start [VARIABLE=VALUE...]
 start() {
-    env "$@" "$game" --verbose 2>game.log &
+    "${launcher[@]}" env "$@" "$game" --verbose 2>game.log &
     pid=$!
     eventually find_window
 }
@@ -106,6 +108,43 @@ PlaysWithoutJavaOrSound() {
     stop_with INT
     grep -q '^plovik: Java cannot start' game.log || fail "no word of Java"
     grep -qiE '^plovik: .*(audio|sound) device' game.log || fail "no word of the sound device"
+}
+
+# "${without[@]}" FOLDER COMMAND...: runs the command, as this process, where the folder is seen empty. The command is
+# root there, and the GL driver would try root's home for its cache.
+without=(unshare --map-root-user --mount sh -c 'mount -t tmpfs hidden "$0" && XDG_CACHE_HOME=$PWD/cache exec "$@"')
+
+# The files of the game that a player would copy, with the links among them followed: the sanitizers' build links the
+# release build's assets.
+copy_game() {
+    local folder
+    folder=$(dirname "$game")
+    mkdir copy
+    shopt -s nullglob
+    cp --recursive --dereference "$folder"/{pachinko,pachinko-replay,assets} "$folder"/*.so "$folder"/*.jar copy
+    shopt -u nullglob
+}
+
+# The libraries of the game that the running game has mapped, each once.
+mapped_libraries() { sed -n 's|^[^/]*\(/.*/libplovik[_a-z]*\.so\)$|\1|p' "/proc/$pid/maps" | sort -u; }
+
+PlaysFromACopy() {
+    local build copy=$PWD/copy
+    build=$(dirname "$game")
+    copy_game
+    "${without[@]}" "$build" true || fail "cannot hide the build folder"
+    printf 'start\nwait 3\ntap 190 346\nwait 0.4\ntap 384 376\nwait 5\nstats\ntree\n' |
+        "${without[@]}" "$build" copy/pachinko-replay --draw | grep -o '"\(missing\|scene\)":[^,]*' >replay.log
+    [[ $(<replay.log) == '"missing":[]'$'\n''"scene":"play"' ]] || fail "the copy's replay tool did not play"
+
+    game=$copy/pachinko launcher=("${without[@]}" "$build")
+    start
+    eventually try_gold_mode
+    # The executable's and Java's loads are one.
+    [[ $(mapped_libraries) == "$copy/libplovik.so"$'\n'"$copy/libplovik_engine.so" ]] ||
+        fail "mapped: $(mapped_libraries)"
+    stop_with TERM
+    ! grep -E 'Failed to|Java cannot start' game.log || fail "the Java side was not reached"
 }
 
 # The loudness of the first two seconds after a sound begins. The arguments name the input, as for SoX.
