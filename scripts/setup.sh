@@ -43,10 +43,22 @@ install_packages() {
         apt-get install -qq --yes --no-install-recommends "${missing[@]}" </dev/null >&2
 }
 
-# build PRESET [TARGETS]: says nothing when there is nothing to do.
+# configured_here PRESET: whether the preset's build folder was configured for this checkout where it is now. CMake
+# keeps both folders in its cache, and cannot build once the checkout has moved.
+configured_here() (
+    export LC_ALL=C
+    cached() { sed -n "s/^$1:INTERNAL=//p" "build/$preset/CMakeCache.txt"; }
+    local preset=$1 here
+    here=$(pwd -P)
+    [[ -f build/$preset/build.ninja && $(cached CMAKE_HOME_DIRECTORY) == "$here" &&
+        $(cached CMAKE_CACHEFILE_DIR) == "$here/build/$preset" ]]
+)
+
+# build PRESET [TARGETS]: says nothing when there is nothing to do. What was built before a move is kept, and rebuilt
+# only where the move changed it.
 build() (
     cd "$root"
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING >&2
+    configured_here "$1" || cmake --fresh --preset "$1" --log-level=WARNING >&2
     ninja -C "build/$1" "${@:2}" |
         sed -u -e '/^ninja: \(Entering directory\|no work to do\)/d' -e '/Re-checking globbed directories/d' >&2
 )
