@@ -180,8 +180,10 @@ RefusesABadStart() {
     refused 'WxH' "$game" --size 640x0
     refused 'no display' env -u DISPLAY "$game"
     refused 'OpenGL ES' env LIBGL_DRIVERS_PATH=/absent "$game"
-    cp "$game" ./lonely
-    refused 'asset folder' ./lonely
+    # The libraries come along, since the executable finds them beside it.
+    mkdir lonely
+    cp "$game" "$(dirname "$game")"/*.so lonely
+    refused 'asset folder' "lonely/$(basename "$game")"
     # Too long for the store, and named with what could split a line or drive the terminal.
     local long=$work/$'\e[2J\r\n\xff'ゲーム replay
     replay=$(dirname "$game")/pachinko-replay
