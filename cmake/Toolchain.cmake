@@ -24,7 +24,9 @@ endif()
 # Both only make the build faster, so neither is required.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+    # The checkout's paths reach the compiler relative to the build folder, so that a moved checkout still finds its
+    # objects in the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "${CCACHE}")
 endif()
 find_program(MOLD mold)
 if(MOLD)
