@@ -3,6 +3,26 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 extra_packages=()
 
+# Whether the build tools can take the checkout's path. javac reads a name that is not UTF-8 as another. CMake takes
+# quotes, backslashes, ; # and the characters of patterns and generator expressions for its own syntax, Ninja takes |,
+# and the compiler cache $. A compiler's list of dependencies splits at any whitespace but a plain space.
+buildable_path() {
+    printf '%s' "$1" | iconv --from-code=UTF-8 --to-code=UTF-8 >/dev/null 2>&1 &&
+        [[ $1 != *[$'\t\n\v\f\r'\"\\#\;\$\[\]\<\>\*\?\|]* ]]
+}
+
+# Stops, with one line that says why, before anything is installed or built.
+refuse_unbuildable_checkout() {
+    local path
+    path=$(cd "$root" && pwd -P)
+    buildable_path "$path" && return
+    printf 'Plovik cannot be built in %q, since the build tools cannot take its name. Clone or move it into a folder %s\n' \
+        "$path" 'whose path is UTF-8, without tab, CR, LF or any of " \ # ; $ [ ] < > * ? |' >&2
+    exit 1
+}
+
+refuse_unbuildable_checkout
+
 # A script that needs more than everyone does names it in extra_packages.
 required_packages() {
     printf '%s\n' "${extra_packages[@]}" | cat - "$root/scripts/packages.txt" |
