@@ -125,7 +125,7 @@ copy_game() {
     shopt -u nullglob
 }
 
-# The libraries of the game that the running game has mapped, each once.
+# The files of the game's libraries that the running game has mapped: one for each library loaded once.
 mapped_libraries() { sed -n 's|^[^/]*\(/.*/libplovik[_a-z]*\.so\)$|\1|p' "/proc/$pid/maps" | sort -u; }
 
 PlaysFromACopy() {
