@@ -13,6 +13,7 @@
 #include "app/entry_point.h"
 #include "app/services/net_launcher.h"
 #include "app/services/net_launcher_jni.h"
+#include "engine/platform/log.h"
 #include "engine/runtime.h"
 #include "replay/log_capture.h"
 #include "replay/temporary_folder.h"
@@ -216,21 +217,24 @@ int runIn(const fs::path& folder, std::vector<std::string> arguments, const fs::
     return isRun && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path gameLibrary() {
+// The file that holds `symbol`: the game's library, or the engine's that it needs beside it.
+fs::path libraryOf(const void* symbol) {
     Dl_info library{};
-    dladdr(reinterpret_cast<void*>(&plovik_main), &library);
+    dladdr(symbol, &library);
     return library.dli_fname;
 }
 
-// The tests above, again from a copy of this program in each folder, which is also the working folder. The VM must
-// find the game's classes and library, and its own, wherever the game is.
+// The tests above, again from a copy of this program and its libraries in each folder, which is also the working
+// folder. The VM must find the game's classes and library, and its own, wherever the game is.
 TEST(RealVmElsewhere, WorksFromAFolderOfAnyName) {
     for (const char* name : {"\x83v\x83\x8d\x83r\x83N", "遊び🎰", "𠮷"}) {
         const replay::TemporaryFolder root;
         const fs::path folder = root.path() / name;
         fs::create_directory(folder);
         const fs::path program = fs::read_symlink("/proc/self/exe");
-        for (const fs::path& file : {program, gameLibrary()}) fs::copy_file(file, folder / file.filename());
+        for (const fs::path& file : {program, libraryOf(reinterpret_cast<const void*>(&plovik_main)),
+                                     libraryOf(reinterpret_cast<const void*>(&engine::warn))})
+            fs::copy_file(file, folder / file.filename());
         const int status = runIn(folder, {folder / program.filename(), "--gtest_filter=RealVm.*:RealVmDeathTest.*"},
                                  root.path() / "output");
         EXPECT_EQ(status, 0) << name << ":\n" << contentsOf(root.path() / "output");
