@@ -120,9 +120,7 @@ copy_game() {
     local folder
     folder=$(dirname "$game")
     mkdir copy
-    shopt -s nullglob
-    cp --recursive --dereference "$folder"/{pachinko,pachinko-replay,assets} "$folder"/*.so "$folder"/*.jar copy
-    shopt -u nullglob
+    cp --recursive --dereference "$folder"/{pachinko,pachinko-replay,assets} "$folder"/*.so copy
 }
 
 # The files of the game's libraries that the running game has mapped: one for each library loaded once.

@@ -43,8 +43,12 @@ std::string toModifiedUtf8(const char* text) {
 // A folder's descriptor, opened once for each folder while the process runs.
 std::optional<int> folderDescriptor(const std::filesystem::path& folder) {
     const int opened = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return {};
     struct stat status {};
-    if (opened < 0 || fstat(opened, &status) != 0) return {};
+    if (fstat(opened, &status) != 0) {
+        close(opened);
+        return {};
+    }
     // An open descriptor keeps its folder's number from being given to another.
     static std::mutex guard;
     static std::map<std::pair<dev_t, ino_t>, int> descriptors;
