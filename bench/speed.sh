@@ -17,7 +17,10 @@ measure_window() {
     start=$(now_ms)
     SDL_AUDIODRIVER=dummy "$root/build/release/pachinko" --verbose --data-dir "$work" 2>"$work/log" &
     pid=$!
-    until grep -qs 'first frame' "$work/log"; do kill -0 "$pid" && sleep 0.01; done
+    until grep -qs 'first frame' "$work/log"; do
+        kill -0 "$pid" 2>/dev/null || { cat "$work/log" >&2 && return 1; }
+        sleep 0.01
+    done
     row "start of the executable to its first frame" "$(($(now_ms) - start)) ms" "1000 ms"
 
     sleep 3
