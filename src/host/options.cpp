@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "engine/platform/start_up.h"
-#include "engine/storage/store_file.h"
 
 namespace host {
 namespace {
@@ -43,9 +42,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     }
     options.size = engine::parseWindowSize(size);
     options.dataFolder = options.dataFolder.empty() ? defaultDataFolder() : fs::absolute(options.dataFolder);
-    if (const auto fault = engine::storeFolderFault(options.dataFolder)) {
-        throw std::runtime_error(*fault + "; choose a shorter one with --data-dir");
-    }
+    engine::checkDataFolder(options.dataFolder);
     return options;
 }
 

@@ -7,7 +7,6 @@
 #include "app/native_callbacks.h"
 #include "app/services/audio_manager.h"
 #include "engine/platform/start_up.h"
-#include "engine/storage/store_file.h"
 #include "replay/seeded_random.h"
 
 namespace replay {
@@ -17,9 +16,7 @@ using engine::director;
 
 Harness::Harness(Options options) : options_(std::move(options)) {
     if (options_.dataFolder.empty()) options_.dataFolder = throwAwayFolder_.emplace().path();
-    if (const auto fault = engine::storeFolderFault(options_.dataFolder)) {
-        throw std::runtime_error(*fault + "; choose a shorter one with --data-dir");
-    }
+    engine::checkDataFolder(options_.dataFolder);
     seedRandom(options_.seed);
     java_.answer("get_Language_type_Android", options_.language);
     java_.onCall([this](const JavaCall& call) { noteJavaCall(call); });

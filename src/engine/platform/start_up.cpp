@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/format.h"
+#include "engine/storage/store_file.h"
 
 namespace engine {
 namespace {
@@ -38,6 +39,11 @@ Size parseWindowSize(const std::string& text) {
     }
     throw std::runtime_error(
         format("a size is WxH, each from %d to %d, not \"%s\"", kShortestSide, kLongestSide, text.c_str()));
+}
+
+void checkDataFolder(const std::string& folder) {
+    if (const auto fault = storeFolderFault(folder))
+        throw std::runtime_error(*fault + "; choose a shorter one with --data-dir");
 }
 
 // Left to itself, the allocator learns to keep blocks as large as pictures in the heap of each thread that decodes
