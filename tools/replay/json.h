@@ -57,10 +57,8 @@ private:
 
     static std::string withReplacements(std::string_view text) {
         std::string unicode;
-        for (std::size_t length = 0; !text.empty(); text.remove_prefix(length > 0 ? length : 1)) {
-            length = engine::utf8SequenceLength(text);
-            unicode += length > 0 ? text.substr(0, length) : "\uFFFD";
-        }
+        engine::forEachUtf8Piece(
+            text, [&](std::string_view piece, bool isCharacter) { unicode += isCharacter ? piece : "\uFFFD"; });
         return unicode;
     }
 

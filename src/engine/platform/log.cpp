@@ -29,16 +29,13 @@ std::string escaped(unsigned char byte) {
 // written as an escape, and a backslash is doubled, so that no text can pass for an escape.
 std::string printable(std::string_view line) {
     std::string shown;
-    while (!line.empty()) {
-        const std::size_t length = utf8SequenceLength(line);
-        const std::string_view character = line.substr(0, length > 0 ? length : 1);
-        if (length == 0 || isControl(character)) {
-            for (const unsigned char byte : character) shown += escaped(byte);
+    forEachUtf8Piece(line, [&](std::string_view piece, bool isCharacter) {
+        if (!isCharacter || isControl(piece)) {
+            for (const unsigned char byte : piece) shown += escaped(byte);
         } else {
-            shown += character == "\\" ? "\\\\" : character;
+            shown += piece == "\\" ? "\\\\" : piece;
         }
-        line.remove_prefix(character.size());
-    }
+    });
     return shown;
 }
 
